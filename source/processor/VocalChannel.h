@@ -1,0 +1,174 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "Filters.h"
+
+#include <atomic>
+
+class VocalChannelProcessor : public juce::AudioProcessor
+{
+public:
+    static constexpr int kNumParameters = 87;
+    static constexpr int kNumEqBands = 21;
+    static constexpr int kNumUserEqBands = 8;
+    static constexpr int kStateMagic = 0x5643484E;
+
+    VocalChannelProcessor();
+    ~VocalChannelProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+
+    // Parameter reads: a missing object or a value that is not a number falls
+    // back to a constant of the reader's own, so NaN never reaches the audio path.
+    static float readFloat (const juce::AudioParameterFloat* p, float fallback);
+    static int readChoice (const juce::AudioParameterChoice* p, int fallback);
+    static bool readBool (const juce::AudioParameterBool* p, bool fallback);
+
+    // Designers shared by the stages (double precision).
+    static void rbjBiquad (int type, double frequencyHz, double q, double gainDb, double sampleRate,
+                           double& b0, double& b1, double& b2, double& a1, double& a2);
+    static double compStaticGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb);
+    static double expanderGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb, double rangeDb);
+
+    void buildHpf (float frequencyHz);
+    void buildAntiBoom();
+    void buildDeEsser();
+    void buildLowComp();
+
+    static const double kEqFreqDef[kNumEqBands];
+    static const double kEqQDef[kNumEqBands];
+    static const double kEqGainDef[kNumEqBands];
+    static const int kEqType[kNumEqBands];
+
+    //==============================================================================
+    // Parameter pointers, in index order of the host's parameter list.
+    juce::AudioParameterFloat* nrReductParam = nullptr;
+    juce::AudioParameterFloat* nrOffsetParam = nullptr;
+    juce::AudioParameterFloat* nrOversubParam = nullptr;
+    juce::AudioParameterFloat* nrSmoothParam = nullptr;
+    juce::AudioParameterFloat* nrTrackParam = nullptr;
+    juce::AudioParameterFloat* nrMixParam = nullptr;
+    juce::AudioParameterFloat* nrBandloParam = nullptr;
+    juce::AudioParameterFloat* nrRiderParam = nullptr;
+    juce::AudioParameterFloat* nrRideAtkParam = nullptr;
+    juce::AudioParameterFloat* nrRideRelParam = nullptr;
+    juce::AudioParameterFloat* nrRideSnsParam = nullptr;
+    juce::AudioParameterFloat* expThrParam = nullptr;
+    juce::AudioParameterFloat* expRatioParam = nullptr;
+    juce::AudioParameterFloat* expKneeParam = nullptr;
+    juce::AudioParameterFloat* expRangeParam = nullptr;
+    juce::AudioParameterFloat* expAttackParam = nullptr;
+    juce::AudioParameterFloat* expReleaseParam = nullptr;
+    juce::AudioParameterFloat* agcTargetParam = nullptr;
+    juce::AudioParameterFloat* agcSpanParam = nullptr;
+    juce::AudioParameterFloat* agcSpeedParam = nullptr;
+    juce::AudioParameterFloat* agcFloorParam = nullptr;
+    juce::AudioParameterFloat* cpDriveParam = nullptr;
+    juce::AudioParameterFloat* cpMakeupParam = nullptr;
+    juce::AudioParameterFloat* cpBbGainParam = nullptr;
+
+    juce::AudioParameterFloat* eqFreqParams[kNumEqBands] = {};
+    juce::AudioParameterFloat* eqGainParams[kNumEqBands] = {};
+    juce::AudioParameterFloat* eqQParams[kNumEqBands] = {};
+
+    juce::AudioParameterFloat* cpThrParam = nullptr;
+    juce::AudioParameterFloat* cpRatioParam = nullptr;
+    juce::AudioParameterFloat* cpKneeParam = nullptr;
+    juce::AudioParameterFloat* cpAttackParam = nullptr;
+    juce::AudioParameterFloat* cpReleaseParam = nullptr;
+    juce::AudioParameterFloat* cpTrimParam = nullptr;
+    juce::AudioParameterFloat* cpSatDriveParam = nullptr;
+    juce::AudioParameterFloat* cpSatAmtParam = nullptr;
+    juce::AudioParameterFloat* cpSatWarmParam = nullptr;
+    juce::AudioParameterFloat* opInDriveParam = nullptr;
+    juce::AudioParameterFloat* opThresholdParam = nullptr;
+    juce::AudioParameterFloat* opRatioParam = nullptr;
+    juce::AudioParameterFloat* opKneeParam = nullptr;
+    juce::AudioParameterFloat* opAttackParam = nullptr;
+    juce::AudioParameterFloat* opRelFastParam = nullptr;
+    juce::AudioParameterFloat* opRelSlowParam = nullptr;
+    juce::AudioParameterFloat* opThermalParam = nullptr;
+    juce::AudioParameterFloat* opHeatUpParam = nullptr;
+    juce::AudioParameterFloat* opCoolDownParam = nullptr;
+    juce::AudioParameterFloat* opRmsWinParam = nullptr;
+    juce::AudioParameterFloat* opMakeupParam = nullptr;
+    juce::AudioParameterFloat* opLinkParam = nullptr;
+    juce::AudioParameterFloat* opSatParam = nullptr;
+    juce::AudioParameterFloat* opMixParam = nullptr;
+    juce::AudioParameterFloat* inGainParam = nullptr;
+    juce::AudioParameterFloat* outGainParam = nullptr;
+
+    juce::AudioParameterChoice* expModeParam = nullptr;
+    juce::AudioParameterChoice* uiModeParam = nullptr;
+    juce::AudioParameterFloat* amountParam = nullptr;
+    juce::AudioParameterChoice* smModeParam = nullptr;
+    juce::AudioParameterBool* limiterParam = nullptr;
+    juce::AudioParameterBool* agcOnParam = nullptr;
+    juce::AudioParameterBool* lcOnParam = nullptr;
+    juce::AudioParameterFloat* agcTopParam = nullptr;
+    juce::AudioParameterFloat* agcBottomParam = nullptr;
+    juce::AudioParameterBool* hfOnParam = nullptr;
+    juce::AudioParameterBool* lfHardParam = nullptr;
+    juce::AudioParameterBool* limHardParam = nullptr;
+    juce::AudioParameterBool* hfHardParam = nullptr;
+
+    //==============================================================================
+    double sampleRate = 48000.0;
+
+    float lastInGain = 1.0f;
+    float lastOutGain = 1.0f;
+
+    // Meter cells: the atomic ones are read by the editor's timer, the plain
+    // per-block reductions only by the audio thread.
+    std::atomic<float> inPeakDb { -100.0f };
+    std::atomic<float> outPeakDb { -100.0f };
+    std::atomic<float> inPeakHoldDb { -100.0f };
+    std::atomic<float> outPeakHoldDb { -100.0f };
+    std::atomic<float> expGainDb { 0.0f };
+    std::atomic<float> totalGrDb { 0.0f };
+    float agcGrDb = 0.0f;
+    float voiceGrDb = 0.0f;
+    float lowCompGrDb = 0.0f;
+    float optoGrDb = 0.0f;
+    float limGrDb = 0.0f;
+    std::atomic<float> agcPos { 0.0f };
+    std::atomic<float> hpfShownHz { 55.0f };
+    std::atomic<float> expThrInUseDb { -30.0f };
+
+    // Input high-pass: [channel][section], each filter with its own coefficients.
+    IirFilter hpf[2][2];
+    float hpfCurrentHz = 0.0f;
+
+    BandSplit antiBoomSplit;
+    IirFilter antiBoomDetectLp;
+    BandSplit deEssSplit;
+    BandSplit lowCompSplit;
+
+private:
+    void createParameters();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VocalChannelProcessor)
+};

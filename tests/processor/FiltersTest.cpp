@@ -1,0 +1,201 @@
+#include "processor/VocalChannel.h"
+#include "support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <complex>
+
+namespace
+{
+using Complex = std::complex<double>;
+
+Complex response (const IirFilter& f, double hz, double fs)
+{
+    const auto* raw = f.coefficients->getRawCoefficients();
+    const double c[] = { raw[0], raw[1], raw[2], raw[3], raw[4] };
+    const auto z1 = std::polar (1.0, -2.0 * juce::MathConstants<double>::pi * hz / fs);
+    return (c[0] + c[1] * z1 + c[2] * z1 * z1) / (1.0 + c[3] * z1 + c[4] * z1 * z1);
+}
+
+double magnitudeDb (Complex h) { return 20.0 * std::log10 (std::abs (h)); }
+
+// Feeds white noise through a biquad designed by rbjBiquad and reports the
+// largest output magnitude: an unstable design runs away.
+float noisePeakThrough (int type, double hz, double q, double gainDb, double fs)
+{
+    double b0, b1, b2, a1, a2;
+    VocalChannelProcessor::rbjBiquad (type, hz, q, gainDb, fs, b0, b1, b2, a1, a2);
+    IirFilter f (new IirCoefficients ((float) b0, (float) b1, (float) b2, 1.0f, (float) a1, (float) a2));
+    juce::Random random (7);
+    float peak = 0.0f;
+
+    for (int i = 0; i < 20000; ++i)
+        peak = std::fmax (peak, std::abs (f.processSample (random.nextFloat() * 2.0f - 1.0f)));
+
+    return peak;
+}
+} // namespace
+
+TEST (Filters, CookbookWithZeroGainIsIdentity)
+{
+    for (int type : { 0, 1, 2, 7 })
+    {
+        double b0, b1, b2, a1, a2;
+        VocalChannelProcessor::rbjBiquad (type, 1000.0, 0.7, 0.0, 48000.0, b0, b1, b2, a1, a2);
+        EXPECT_NEAR (b0, 1.0, 1e-12) << type;
+        EXPECT_NEAR (b1, a1, 1e-12) << type;
+        EXPECT_NEAR (b2, a2, 1e-12) << type;
+    }
+}
+
+TEST (Filters, CookbookPeakAndShelvesReachTheirGain)
+{
+    const double fs = 48000.0;
+    struct Case { int type; double designHz; double probeHz; double expectedDb; };
+    const Case cases[] = {
+        { 0, 1000.0, 1000.0, 6.0 },  // peak at its centre
+        { 1, 300.0, 20.0, 6.0 },     // low shelf well below its corner
+        { 2, 3000.0, 20000.0, 6.0 }, // high shelf well above its corner
+    };
+
+    for (const auto& c : cases)
+    {
+        double b0, b1, b2, a1, a2;
+        VocalChannelProcessor::rbjBiquad (c.type, c.designHz, 0.7071, 6.0, fs, b0, b1, b2, a1, a2);
+        IirFilter f (new IirCoefficients ((float) b0, (float) b1, (float) b2, 1.0f, (float) a1, (float) a2));
+        EXPECT_NEAR (magnitudeDb (response (f, c.probeHz, fs)), c.expectedDb, 0.1) << c.type;
+    }
+}
+
+TEST (Filters, DesignsAtOrAboveNyquistStayStable)
+{
+    // The default second band (13.7 kHz) at 22.05 kHz, and a 20 kHz band at 32 kHz.
+    EXPECT_LT (noisePeakThrough (0, 13726.1650391, 0.2467769, 9.0, 22050.0), 100.0f);
+    EXPECT_LT (noisePeakThrough (0, 20000.0, 7.0, 12.0, 32000.0), 100.0f);
+    EXPECT_LT (noisePeakThrough (2, 20000.0, 0.7, 12.0, 22050.0), 100.0f);
+
+    // At 44.1 kHz and above the clamp changes nothing.
+    double b0, b1, b2, a1, a2, c0, c1, c2, d1, d2;
+    VocalChannelProcessor::rbjBiquad (0, 20000.0, 1.0, 6.0, 44100.0, b0, b1, b2, a1, a2);
+    const auto w0 = 20000.0 * 6.283185307179586 / 44100.0;
+    const auto alpha = std::sin (w0) / 2.0, A = std::pow (10.0, 6.0 / 40.0);
+    c0 = (1 + alpha * A) / (1 + alpha / A);
+    c1 = -2 * std::cos (w0) / (1 + alpha / A);
+    c2 = (1 - alpha * A) / (1 + alpha / A);
+    d1 = c1;
+    d2 = (1 - alpha / A) / (1 + alpha / A);
+    EXPECT_EQ (b0, c0);
+    EXPECT_EQ (b1, c1);
+    EXPECT_EQ (b2, c2);
+    EXPECT_EQ (a1, d1);
+    EXPECT_EQ (a2, d2);
+}
+
+TEST (Filters, CompressorCurve)
+{
+    struct Case { double level, threshold, ratio, knee, expected; };
+    const Case cases[] = {
+        { -10, -20, 1, 0, 0 },       { -10, -20, 0.5, 6, 0 },     // ratio 1 or below: no gain change
+        { -20, -20, 4, 0, 0 },       { -30, -20, 4, 0, 0 },       // hard knee: nothing at or below threshold
+        { -10, -20, 4, 0, -7.5 },                                 // s·d above it
+        { -20, -20, 4, 6, -0.5625 },                              // inside the knee
+        { -23, -20, 4, 6, 0 },       { -17, -20, 4, 6, -2.25 },   // the knee's edges meet both sides
+        { -10, -20, 4, 6, -7.5 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_NEAR (VocalChannelProcessor::compStaticGainDb (c.level, c.threshold, c.ratio, c.knee), c.expected, 1e-12)
+            << c.level << " " << c.ratio << " " << c.knee;
+}
+
+TEST (Filters, ExpanderCurve)
+{
+    struct Case { double level, threshold, ratio, knee, range, expected; };
+    const Case cases[] = {
+        { -60, -30, 1, 0, 40, 0 },      { -60, -30, 0.5, 6, 40, 0 },   // ratio 1 or below
+        { -60, -30, 3, 0, 0, 0 },       { -40, -30, 3, 10, 0, 0 },     // no range, no gain change
+        { -40, -30, 3, 0, 40, -20 },    { -60, -30, 3, 0, 40, -40 },   // hard knee, then floored by the range
+        { -20, -30, 3, 0, 40, 0 },
+        { -30, -30, 3, 10, 40, -2.5 },                                  // inside the knee
+        { -25, -30, 3, 10, 40, 0 },     { -35, -30, 3, 10, 40, -10 },  // the knee's edges
+    };
+
+    for (const auto& c : cases)
+        EXPECT_NEAR (VocalChannelProcessor::expanderGainDb (c.level, c.threshold, c.ratio, c.knee, c.range), c.expected, 1e-12)
+            << c.level << " " << c.ratio << " " << c.knee << " " << c.range;
+}
+
+TEST (Filters, InputHighPassIsFourthOrderButterworth)
+{
+    VocalChannelProcessor p;
+    p.prepareToPlay (48000.0, 512);
+    p.buildHpf (55.0f);
+    EXPECT_EQ (p.hpfCurrentHz, 55.0f);
+
+    const auto at = [&] (double hz) { return magnitudeDb (response (p.hpf[0][0], hz, 48000.0) * response (p.hpf[0][1], hz, 48000.0)); };
+    EXPECT_NEAR (at (55.0), -3.01, 0.01);
+    EXPECT_NEAR (at (27.5), -24.1, 0.2); // 24 dB per octave
+    EXPECT_NEAR (at (1000.0), 0.0, 0.001);
+    EXPECT_NE (p.hpf[0][0].coefficients, p.hpf[1][0].coefficients);
+}
+
+// The high-pass is redesigned from the audio thread while it glides.
+TEST (Filters, HighPassRebuildKeepsStateAndDoesNotAllocate)
+{
+    VocalChannelProcessor p, reference;
+
+    for (auto* proc : { &p, &reference })
+    {
+        proc->prepareToPlay (48000.0, 512);
+        for (int i = 0; i < 64; ++i)
+            proc->hpf[0][0].processSample (i % 2 == 0 ? 1.0f : -0.5f);
+    }
+
+    const auto* objectBefore = p.hpf[0][0].coefficients.get();
+    long allocations;
+    {
+        allocation_counter::Scope scope;
+        p.buildHpf (70.0f);
+        allocations = scope.count();
+    }
+    EXPECT_EQ (allocations, 0);
+    EXPECT_EQ (p.hpf[0][0].coefficients.get(), objectBefore);
+
+    // Same coefficients as a fresh design, and the same state as before the rebuild.
+    reference.hpf[0][0].coefficients = IirCoefficients::makeHighPass (48000.0, 70.0f, 0.5411961f);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ (p.hpf[0][0].coefficients->coefficients[i], reference.hpf[0][0].coefficients->coefficients[i]);
+    EXPECT_EQ (p.hpf[0][0].processSample (0.25f), reference.hpf[0][0].processSample (0.25f));
+}
+
+TEST (Filters, BandSplitsShareCoefficientsAndSumFlat)
+{
+    for (double fs : { 22050.0, 44100.0, 48000.0, 96000.0 })
+    {
+        VocalChannelProcessor p;
+        p.prepareToPlay (fs, 256);
+
+        for (const auto* split : { &p.antiBoomSplit, &p.deEssSplit, &p.lowCompSplit })
+        {
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                for (int s = 0; s < 2; ++s)
+                {
+                    EXPECT_EQ (split->lp[ch][s].coefficients, split->lp[0][0].coefficients);
+                    EXPECT_EQ (split->hp[ch][s].coefficients, split->hp[0][0].coefficients);
+                }
+            }
+
+            // Linkwitz-Riley: low and high band add up to an all-pass (within 0.1 dB of
+            // single-precision coefficients).
+            for (double hz : { 20.0, 80.0, 130.0, 1000.0, 5500.0, 9000.0 })
+            {
+                const auto low = response (split->lp[0][0], hz, fs) * response (split->lp[0][1], hz, fs);
+                const auto high = response (split->hp[0][0], hz, fs) * response (split->hp[0][1], hz, fs);
+                EXPECT_NEAR (std::abs (low + high), 1.0, 0.01) << fs << " Hz rate, " << hz << " Hz";
+            }
+        }
+
+        EXPECT_NEAR (magnitudeDb (response (p.antiBoomDetectLp, 100.0, fs)), -3.01, 0.01);
+    }
+}
