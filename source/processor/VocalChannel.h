@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "EffectiveSettings.h"
 #include "Filters.h"
 
 #include <atomic>
@@ -52,6 +53,10 @@ public:
                            double& b0, double& b1, double& b2, double& a1, double& a2);
     static double compStaticGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb);
     static double expanderGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb, double rangeDb);
+
+    // Refills eff, wetMixTarget, antiBoomDepthDb and drAmount from the parameters
+    // by the rules of the current mode; once per block, before the stages.
+    void computeEffective();
 
     void buildHpf (float frequencyHz);
     void buildAntiBoom();
@@ -157,6 +162,11 @@ public:
     std::atomic<float> agcPos { 0.0f };
     std::atomic<float> hpfShownHz { 55.0f };
     std::atomic<float> expThrInUseDb { -30.0f };
+
+    EffectiveSettings eff;
+    float wetMixTarget = 1.0f;
+    float antiBoomDepthDb = 0.0f;
+    float drAmount = 0.0f;
 
     // Input high-pass: [channel][section], each filter with its own coefficients.
     IirFilter hpf[2][2];

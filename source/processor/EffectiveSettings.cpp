@@ -1,0 +1,5 @@
+#include "VocalChannel.h"
+
+void VocalChannelProcessor::computeEffective()
+{
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+// The per-block settings the stages read: the parameters turned into values by
+// the rules of the current mode (SIMPLE or ADVANCED).
+struct EffectiveSettings
+{
+    static constexpr int kNumEqBands = 21;
+
+    float eqGainDb[kNumEqBands] = {};
+    float eqFreqHz[kNumEqBands] = {};
+    float eqQ[kNumEqBands] = {};
+    float expRangeDb = 0.0f;
+    float expKneeDb = 0.0f;
+    float voiceThrDb = 0.0f;
+    float voiceRatio = 1.0f;
+    float voiceAttackMs = 0.0f;
+    float voiceDriveDb = 0.0f;
+    float voiceSatWarm = 0.0f;
+    float optoRatio = 1.0f;
+    float optoThrDb = 0.0f;
+    float optoMixPct = 0.0f;
+    float optoThermal = 0.0f;
+    float optoRelSlowMs = 0.0f;
+    float optoInDriveDb = 0.0f;
+    float optoAttackMs = 0.0f;
+    float optoRelFastMs = 0.0f;
+    float optoRmsMs = 0.0f;
+    float optoMakeupDb = 0.0f;
+    float optoProgRelDb = 0.0f;
+    bool optoDetectInput = false;
+    bool lowCompEnabled = false;
+    float lowCompMix = 1.0f;
+    float lowCompMakeupDb = 0.0f;
+    bool agcEnabled = false;
+    float agcTargetDb = 0.0f;
+    float agcSpanUpDb = 0.0f;
+    float agcSpanDownDb = 0.0f;
+    float agcSpeedMs = 0.0f;
+    float agcFloorDb = 0.0f;
+    float agcMakeupDb = 0.0f;
+    float hpfTargetHz = 55.0f;
+    float deEssAmount = 0.0f;
+    float outGainDb = 0.0f;
+    float nrMixPct = 0.0f;
+    float nrRiderPct = 0.0f;
+    float nrReductDb = 0.0f;
+    float nrBandLoHz = 0.0f;
+    std::int32_t expModeIndex = 0;
+    bool limiterEnabled = false;
+};
