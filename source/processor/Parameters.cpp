@@ -19,25 +19,25 @@ constexpr float kRatioSkew = 0.5f;         // 5.75 at mid-travel
 // The creation order is the host's parameter order and the saved state's layout.
 void VocalChannelProcessor::createParameters()
 {
-    auto addFloat = [this] (const char* id, const char* name, float start, float end, float skew, float def)
+    auto registered = [this] (auto* parameter)
     {
-        auto* p = new juce::AudioParameterFloat (juce::ParameterID { id, 0 }, name, skewedRange (start, end, skew), def);
-        addParameter (p);
-        return p;
+        addParameter (parameter);
+        return parameter;
     };
 
-    auto addChoice = [this] (const char* id, const char* name, const juce::StringArray& items, int def)
+    auto addFloat = [&] (const char* id, const char* name, float start, float end, float skew, float def)
     {
-        auto* p = new juce::AudioParameterChoice (juce::ParameterID { id, 0 }, name, items, def);
-        addParameter (p);
-        return p;
+        return registered (new juce::AudioParameterFloat (juce::ParameterID { id, 0 }, name, skewedRange (start, end, skew), def));
     };
 
-    auto addBool = [this] (const char* id, const char* name, bool def)
+    auto addChoice = [&] (const char* id, const char* name, const juce::StringArray& items, int def)
     {
-        auto* p = new juce::AudioParameterBool (juce::ParameterID { id, 0 }, name, def);
-        addParameter (p);
-        return p;
+        return registered (new juce::AudioParameterChoice (juce::ParameterID { id, 0 }, name, items, def));
+    };
+
+    auto addBool = [&] (const char* id, const char* name, bool def)
+    {
+        return registered (new juce::AudioParameterBool (juce::ParameterID { id, 0 }, name, def));
     };
 
     auto addEqBand = [&] (int bandIndex)
