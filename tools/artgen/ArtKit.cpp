@@ -36,6 +36,12 @@ bool loadFonts (const File& resourceDir)
     return regularFace != nullptr && semiBoldFace != nullptr;
 }
 
+void releaseFonts()
+{
+    regularFace = nullptr;
+    semiBoldFace = nullptr;
+}
+
 Font mono (float height, bool semiBold, float extraKerning)
 {
     Font f (semiBold ? semiBoldFace : regularFace);

@@ -93,6 +93,7 @@ namespace pal
 //==============================================================================
 // Fonts: the two embedded IBM Plex Mono weights, loaded once from resources/.
 bool loadFonts (const juce::File& resourceDir);
+void releaseFonts();
 juce::Font mono (float height, bool semiBold, float extraKerning = 0.0f);
 
 void drawText (Graphics& g, const juce::String& text, Rectangle<float> area, float height, bool semiBold,

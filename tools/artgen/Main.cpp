@@ -110,9 +110,7 @@ bool writeIfChanged (const File& file, const MemoryBlock& data)
         return true;
     return file.replaceWithData (data.getData(), data.getSize());
 }
-} // namespace
-
-int main (int argc, char* argv[])
+int run (int argc, char* argv[])
 {
     ArgumentList args (argc, argv);
     const File repoResources = File (DORVALIN_ARTGEN_RESOURCES).getLinkedTarget();
@@ -214,4 +212,14 @@ int main (int argc, char* argv[])
         std::cout << "preview  " << previewFile.getFullPathName() << "\n";
     }
     return 0;
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    const int result = run (argc, argv);
+    // Typefaces and JUCE's caches go before exit, so nothing is reported leaked.
+    art::releaseFonts();
+    DeletedAtShutdown::deleteAll();
+    return result;
 }
