@@ -243,3 +243,57 @@ TEST (Resources, LookupGoesByTheNamesHashAlone)
         EXPECT_EQ (BinaryData::getNamedResourceOriginalFilename (c.name), nullptr);
     }
 }
+
+namespace
+{
+juce::Image decode (const char* symbol)
+{
+    const auto& r = find (symbol);
+    return juce::ImageFileFormat::loadFrom (*r.data, (size_t) r.size);
+}
+
+bool sameArea (const juce::Image& a, juce::Rectangle<int> ra, const juce::Image& b, juce::Rectangle<int> rb, bool mirrored = false)
+{
+    for (int y = 0; y < ra.getHeight(); ++y)
+        for (int x = 0; x < ra.getWidth(); ++x)
+        {
+            const int bx = mirrored ? rb.getRight() - 1 - x : rb.getX() + x;
+            if (a.getPixelAt (ra.getX() + x, ra.getY() + y).getARGB() != b.getPixelAt (bx, rb.getY() + y).getARGB())
+                return false;
+        }
+    return true;
+}
+} // namespace
+
+TEST (Resources, ArtworkKeepsWhatTheEditorsDrawingAssumes)
+{
+    // The version patch is copied from the plain band 64 window pixels to its
+    // left (twice that in the 2x backgrounds), so both areas must match.
+    for (const char* bg : { "bgadvanced710x351_png", "bgsimple710x351_png" })
+    {
+        SCOPED_TRACE (bg);
+        const auto image = decode (bg);
+        ASSERT_TRUE (image.isValid());
+        EXPECT_TRUE (sameArea (image, { 1124, 626, 60, 24 }, image, { 1252, 626, 60, 24 }));
+        for (auto corner : { juce::Point<int> (0, 0), juce::Point<int> (1419, 701), juce::Point<int> (710, 351) })
+            EXPECT_EQ (image.getPixelAt (corner.x, corner.y).getAlpha(), 255);
+    }
+
+    // The output column draws the glass mirrored.
+    const auto glass = decode ("meterglass22x80_png");
+    ASSERT_TRUE (glass.isValid());
+    EXPECT_TRUE (sameArea (glass, glass.getBounds(), glass, glass.getBounds(), true));
+
+    // The red indicator is revealed from its top, so every row is the same.
+    const auto red = decode ("indicatorred3x78_png");
+    ASSERT_TRUE (red.isValid());
+    for (int y = 1; y < red.getHeight(); ++y)
+        ASSERT_TRUE (sameArea (red, { 0, 0, red.getWidth(), 1 }, red, { 0, y, red.getWidth(), 1 })) << "row " << y;
+
+    // The peak line is drawn at reduced opacity over the fill and must cover it.
+    const auto peak = decode ("meterpeak12x2_png");
+    ASSERT_TRUE (peak.isValid());
+    for (int y = 0; y < peak.getHeight(); ++y)
+        for (int x = 0; x < peak.getWidth(); ++x)
+            ASSERT_EQ (peak.getPixelAt (x, y).getAlpha(), 255);
+}

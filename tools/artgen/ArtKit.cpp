@@ -347,7 +347,7 @@ void drawAmountKnob (Graphics& g, Rectangle<float> area, float angle, int litDot
     const float skirt = 46.5f * s;
     g.setColour (Colour (0xff161616));
     g.fillEllipse (c.x - skirt, c.y - skirt, 2 * skirt, 2 * skirt);
-    knurl (g, c, 38.0f * s, 46.0f * s, 72, angle, Colour (0xff2c2c2c), 0.75f);
+    knurl (g, c, 38.0f * s, 46.0f * s, 72, angle, Colour (0xff262626), 0.45f);
     g.setColour (Colour (0xff080808));
     g.drawEllipse (c.x - skirt, c.y - skirt, 2 * skirt, 2 * skirt, 0.8f * s);
 

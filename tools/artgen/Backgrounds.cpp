@@ -168,7 +168,7 @@ namespace
         const char* lines[] = { "HPF  DENOISE", "EXPANDER  LEVELER", "COMP  EQ  DE-ESS", "OPTO  LIMITER" };
         for (int i = 0; i < 4; ++i)
             drawText (g, lines[i], { legend.getX() + 10.0f, legend.getY() + 26.0f + (float) i * 14.0f, 132.0f, 9.0f },
-                      7.0f, false, 0.12f, pal::silkDim, Justification::centredLeft);
+                      7.0f, false, 0.12f, Colour (0xff8c7f69), Justification::centredLeft);
     }
 
     //==============================================================================
@@ -254,7 +254,7 @@ namespace
             drawDbScale (g, layout::outGlass.getRight() + 2.0f, false);
 
         const auto glass = input ? layout::inGlass : layout::outGlass;
-        drawText (g, "dB", { input ? glass.getX() - 25.0f : glass.getRight() + 8.0f, 258.0f, 17.0f, 7.0f }, 6.2f, false, 0.0f,
+        drawText (g, "dB", { input ? glass.getX() - 25.0f : glass.getRight() + 8.0f, 167.0f, 17.0f, 7.0f }, 6.2f, false, 0.0f,
                   pal::silkDim, input ? Justification::centredRight : Justification::centredLeft);
         drawText (g, "GR", { input ? layout::inGrBar.getX() - 6.0f : layout::outGrBar.getX() - 6.0f, 258.5f, 15.0f, 6.0f },
                   5.5f, false, 0.0f, pal::silkDim, Justification::centred);

@@ -222,9 +222,30 @@ namespace
         });
     }
 
+    // The output column draws the glass mirrored, so make it exactly symmetric:
+    // each pixel becomes the mean of itself and its mirror image.
+    Image symmetrised (Image img)
+    {
+        Image::BitmapData data (img, Image::BitmapData::readWrite);
+        const int w = img.getWidth();
+        for (int y = 0; y < img.getHeight(); ++y)
+            for (int x = 0; x < w / 2; ++x)
+            {
+                auto* a = reinterpret_cast<PixelARGB*> (data.getPixelPointer (x, y));
+                auto* b = reinterpret_cast<PixelARGB*> (data.getPixelPointer (w - 1 - x, y));
+                auto mean = [] (uint8 p, uint8 q) { return (uint8) ((p + q + 1) / 2); };
+                PixelARGB m;
+                m.setARGB (mean (a->getAlpha(), b->getAlpha()), mean (a->getRed(), b->getRed()),
+                           mean (a->getGreen(), b->getGreen()), mean (a->getBlue(), b->getBlue()));
+                *a = m;
+                *b = m;
+            }
+        return img;
+    }
+
     Image meterGlass()
     {
-        return drawn (88, 320, 4.0f, 4.0f, [] (Graphics& g)
+        return symmetrised (drawn (88, 320, 4.0f, 4.0f, [] (Graphics& g)
         {
             const Rectangle<float> r (0.0f, 0.0f, 22.0f, 80.0f);
             // Nearly clear pane: a faint sheen at the top and a touch at the bottom.
@@ -243,7 +264,7 @@ namespace
             g.drawRoundedRectangle (r.reduced (0.4f), 1.6f, 0.8f);
             g.setGradientFill (ColourGradient (Colour (0x50fff2dc), 0.0f, 0.0f, Colour (0x18fff2dc), 0.0f, 80.0f, false));
             g.drawRoundedRectangle (r.reduced (0.95f), 1.2f, 0.35f);
-        });
+        }));
     }
 
     Image lamp (bool on)
