@@ -17,29 +17,7 @@ const juce::String VocalChannelProcessor::getName() const
     return "DORVALIN 4.1";
 }
 
-void VocalChannelProcessor::prepareToPlay (double newSampleRate, int)
-{
-    sampleRate = newSampleRate;
-
-    buildHpf (55.0f);
-    for (auto& channel : hpf)
-        for (auto& section : channel)
-            section.reset();
-
-    buildAntiBoom();
-    antiBoomSplit.reset();
-    antiBoomDetectLp.reset();
-    buildDeEsser();
-    deEssSplit.reset();
-    buildLowComp();
-    lowCompSplit.reset();
-}
-
 void VocalChannelProcessor::releaseResources() {}
-
-void VocalChannelProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&)
-{
-}
 
 double VocalChannelProcessor::getTailLengthSeconds() const { return 0.0; }
 bool VocalChannelProcessor::acceptsMidi() const { return false; }
@@ -57,6 +35,11 @@ int VocalChannelProcessor::getCurrentProgram() { return 0; }
 void VocalChannelProcessor::setCurrentProgram (int) {}
 const juce::String VocalChannelProcessor::getProgramName (int) { return {}; }
 void VocalChannelProcessor::changeProgramName (int, const juce::String&) {}
+
+bool VocalChannelProcessor::isSimpleMode() const
+{
+    return readChoice (uiModeParam, 0) == 0;
+}
 
 bool VocalChannelProcessor::isBusesLayoutSupported (const BusesLayout&) const
 {

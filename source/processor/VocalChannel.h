@@ -2,8 +2,17 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "Agc.h"
+#include "AntiBoom.h"
+#include "DeEsser.h"
 #include "EffectiveSettings.h"
+#include "Expander.h"
 #include "Filters.h"
+#include "Limiter.h"
+#include "LowComp.h"
+#include "NoiseReduction.h"
+#include "Opto.h"
+#include "Voice.h"
 
 #include <atomic>
 
@@ -23,6 +32,10 @@ public:
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlock;
+    // The host's bypass keeps the reported latency: the input leaves delayed.
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlockBypassed;
+
 
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
@@ -62,6 +75,35 @@ public:
     void buildAntiBoom();
     void buildDeEsser();
     void buildLowComp();
+
+    bool isSimpleMode() const;
+
+    // Look-ahead sizes at a sample rate; their sum with the noise reduction's
+    // frame is the latency.
+    static double voiceDelayFor (double fs);
+    static int optoLookahead (double fs);
+    static int limiterLookahead (double fs);
+    static int latencyFor (double fs);
+
+    // Each stage's preparation (sizes and starting state) and block loop, in
+    // chain order; a stage decides for itself whether it acts in a block.
+    void prepareAntiBoom();
+    void processAntiBoom (juce::AudioBuffer<float>& buffer, int numSamples);
+    void nrPrepare();
+    void processNoiseReduction (juce::AudioBuffer<float>& buffer, int numSamples);
+    void prepareExpander();
+    void processExpander (juce::AudioBuffer<float>& buffer, int numSamples);
+    void prepareAgc();
+    void processAgc (juce::AudioBuffer<float>& buffer, int numSamples);
+    void prepareVoice (int maximumBlockSize);
+    void processVoice (juce::AudioBuffer<float>& buffer, int numSamples);
+    void prepareDeEsser();
+    void processDeEsser (juce::AudioBuffer<float>& buffer, int numSamples);
+    void prepareLowComp();
+    void processLowComp (juce::AudioBuffer<float>& buffer, int numSamples);
+    void prepareOpto();
+    void processOpto (juce::AudioBuffer<float>& buffer, int numSamples);
+    void processLimiter (juce::AudioBuffer<float>& buffer, int numSamples);
 
     static const double kEqFreqDef[kNumEqBands];
     static const double kEqQDef[kNumEqBands];
@@ -168,17 +210,54 @@ public:
     float antiBoomDepthDb = 0.0f;
     float drAmount = 0.0f;
 
+    NoiseReductionState nr;
+
     // Input high-pass: [channel][section], each filter with its own coefficients.
     IirFilter hpf[2][2];
+    // The frequency the filters are built for, and the glide that leads it to
+    // the target; the filters are rebuilt when the two drift apart.
     float hpfCurrentHz = 0.0f;
+    float hpfGlideHz = 0.0f;
+
+    ExpanderState expander;
+    AgcState agc;
+    VoiceState voice;
+    OptoState opto;
+
+    // Dry/wet blend: the input before the input gain, delayed by the latency.
+    float wetMixCurrent = 1.0f;
+    std::array<std::vector<float>, 2> dryRing;
+    juce::AudioBuffer<float> dryBuffer;
+    int dryRingPos = 0;
+    int dryRingLen = 0;
+
+    LimiterState limiter;
+
+    BandSplit lowCompSplit;
+    LowCompState lowComp;
 
     BandSplit antiBoomSplit;
     IirFilter antiBoomDetectLp;
+    AntiBoomState antiBoom;
+
     BandSplit deEssSplit;
-    BandSplit lowCompSplit;
+    DeEsserState deEsser;
 
 private:
     void createParameters();
+
+    // Preparation and block-loop steps.
+    void prepareDryPath (int maximumBlockSize);
+    void prepareEqualiserFields();
+    float startingWetMix() const;
+    void replaceNonFiniteInput (juce::AudioBuffer<float>& buffer, int numSamples);
+    void pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples);
+    static void applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain);
+    void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
+    void blendDry (juce::AudioBuffer<float>& buffer, int numSamples);
+
+    // A block before the first preparation passes through untouched.
+    bool prepared = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VocalChannelProcessor)
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+// Dynamic low-frequency (boom) cut. Its band split lives in the processor as
+// antiBoomSplit and antiBoomDetectLp, built by buildAntiBoom.
+struct AntiBoomState
+{
+    float antiBoomBandEnv = 0.0f;
+    float antiBoomFullEnv = 0.0f;
+    float antiBoomAvgDb = -60.0f;
+    float antiBoomCutDb = 0.0f;
+    float antiBoomRamp = 0.0f;
+    bool antiBoomActive = false;
+
+    void reset();
+};

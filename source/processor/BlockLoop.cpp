@@ -1,0 +1,215 @@
+#include "VocalChannel.h"
+
+namespace
+{
+constexpr double kHpfGlideSeconds = 0.08;
+// The high-pass is rebuilt only when its frequency moves further than this.
+constexpr float kHpfRebuildHz = 0.02f;
+constexpr double kWetMixGlideSeconds = 0.03;
+constexpr float kWetMixSnap = 0.0001f;
+constexpr float kDefaultGainDb = 0.0f;
+constexpr float kSilenceDb = -100.0f;
+
+int numProcessedChannels (const juce::AudioBuffer<float>& buffer)
+{
+    return std::min (buffer.getNumChannels(), 2);
+}
+
+// Publishes a block level and raises its hold cell; the editor takes the hold
+// cell with an exchange, and a raise lost to that race is never above what the
+// editor just took.
+void publishLevel (const juce::AudioBuffer<float>& buffer, int numSamples, std::atomic<float>& level,
+                   std::atomic<float>& hold)
+{
+    const float db = buffer.getNumChannels() > 0 ? levelDb (buffer.getMagnitude (0, numSamples)) : kSilenceDb;
+    level.store (db, std::memory_order_relaxed);
+    if (db > hold.load (std::memory_order_relaxed))
+        hold.store (db, std::memory_order_relaxed);
+}
+} // namespace
+
+void VocalChannelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    if (! prepared)
+        return;
+
+    juce::ScopedNoDenormals noDenormals;
+    const int numSamples = buffer.getNumSamples();
+
+    replaceNonFiniteInput (buffer, numSamples);
+    pushDryRing (buffer, numSamples);
+    applyGainRamp (buffer, numSamples, lastInGain, dbToGain (readFloat (inGainParam, kDefaultGainDb)));
+    publishLevel (buffer, numSamples, inPeakDb, inPeakHoldDb);
+
+    computeEffective();
+    agcGrDb = voiceGrDb = lowCompGrDb = optoGrDb = limGrDb = 0.0f;
+
+    glideHighPass (buffer, numSamples);
+    processAntiBoom (buffer, numSamples);
+    processNoiseReduction (buffer, numSamples);
+    processExpander (buffer, numSamples);
+    processAgc (buffer, numSamples);
+    processVoice (buffer, numSamples);
+    processDeEsser (buffer, numSamples);
+    processLowComp (buffer, numSamples);
+    processOpto (buffer, numSamples);
+
+    applyGainRamp (buffer, numSamples, lastOutGain, dbToGain (eff.outGainDb));
+    processLimiter (buffer, numSamples);
+    blendDry (buffer, numSamples);
+
+    totalGrDb.store (agcGrDb + voiceGrDb + lowCompGrDb + optoGrDb + limGrDb, std::memory_order_relaxed);
+    publishLevel (buffer, numSamples, outPeakDb, outPeakHoldDb);
+}
+
+// Bypassed, the input leaves through the dry ring: delayed by the reported
+// latency like the processed signal, so toggling bypass does not jump in time,
+// and the ring stays current for the blend once processing resumes.
+void VocalChannelProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    if (! prepared)
+        return;
+
+    const int numSamples = buffer.getNumSamples();
+    replaceNonFiniteInput (buffer, numSamples);
+    pushDryRing (buffer, numSamples);
+
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+    {
+        if (ch < 2)
+            buffer.copyFrom (ch, 0, dryBuffer, ch, 0, numSamples);
+        else
+            buffer.clear (ch, 0, numSamples);
+    }
+}
+
+// A NaN or infinite sample from upstream would stay in the filter and detector
+// state for good; it becomes silence before anything sees it.
+void VocalChannelProcessor::replaceNonFiniteInput (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+    {
+        const float* read = buffer.getReadPointer (ch);
+        for (int i = 0; i < numSamples; ++i)
+        {
+            if (! std::isfinite (read[i]))
+                buffer.getWritePointer (ch)[i] = 0.0f;
+        }
+    }
+}
+
+void VocalChannelProcessor::pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    if (dryRingLen <= 0)
+        return;
+
+    if (dryBuffer.getNumSamples() < numSamples)
+        dryBuffer.setSize (2, numSamples, false, false, true);
+
+    for (int ch = 0; ch < numProcessedChannels (buffer); ++ch)
+    {
+        const float* input = buffer.getReadPointer (ch);
+        float* dry = dryBuffer.getWritePointer (ch);
+        auto& ring = dryRing[(size_t) ch];
+        int pos = dryRingPos;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            dry[i] = ring[(size_t) pos];
+            ring[(size_t) pos] = input[i];
+            if (++pos == dryRingLen)
+                pos = 0;
+        }
+    }
+
+    dryRingPos = (dryRingPos + numSamples) % dryRingLen;
+}
+
+// An unchanged gain is one multiply (none at unity); a changed one ramps so that
+// the first sample already moves and the last one reaches the new gain.
+void VocalChannelProcessor::applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain)
+{
+    if (gain == lastGain)
+    {
+        if (gain != 1.0f)
+            for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+                juce::FloatVectorOperations::multiply (buffer.getWritePointer (ch), gain, numSamples);
+        return;
+    }
+
+    if (numSamples > 0)
+    {
+        const float step = (gain - lastGain) / (float) numSamples;
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        {
+            float* samples = buffer.getWritePointer (ch);
+            float running = lastGain;
+            for (int i = 0; i < numSamples; ++i)
+            {
+                running += step;
+                samples[i] *= running;
+            }
+        }
+    }
+
+    lastGain = gain;
+}
+
+// The glide runs on its own state and the filters follow it whenever it has
+// moved more than the rebuild threshold, so short blocks glide as far as long
+// ones; once within that threshold of the target it lands exactly on it.
+void VocalChannelProcessor::glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    if (numSamples > 0)
+    {
+        const float target = eff.hpfTargetHz;
+        const float a = glideFactor (numSamples, kHpfGlideSeconds, sampleRate);
+        float next = hpfGlideHz + (target - hpfGlideHz) * a;
+        if (std::abs (target - next) <= kHpfRebuildHz)
+            next = target;
+        hpfGlideHz = next;
+
+        const bool landed = next == target && hpfCurrentHz != target;
+        if (hpfCurrentHz <= 0.0f || landed || std::abs (next - hpfCurrentHz) > kHpfRebuildHz)
+            buildHpf (next);
+    }
+
+    hpfShownHz.store (hpfCurrentHz, std::memory_order_relaxed);
+
+    for (int ch = 0; ch < numProcessedChannels (buffer); ++ch)
+    {
+        float* samples = buffer.getWritePointer (ch);
+        for (int i = 0; i < numSamples; ++i)
+            samples[i] = hpf[ch][1].processSample (hpf[ch][0].processSample (samples[i]));
+    }
+}
+
+void VocalChannelProcessor::blendDry (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    const float target = wetMixTarget;
+    const float current = wetMixCurrent;
+    if (target >= 1.0f && current >= 1.0f)
+        return;
+
+    float next = current + (target - current) * glideFactor (numSamples, kWetMixGlideSeconds, sampleRate);
+    if (std::abs (next - target) < kWetMixSnap)
+        next = target;
+
+    if (numSamples > 0)
+    {
+        const float step = (next - current) / (float) std::max (1, numSamples);
+        for (int ch = 0; ch < numProcessedChannels (buffer); ++ch)
+        {
+            float* samples = buffer.getWritePointer (ch);
+            const float* dry = dryBuffer.getReadPointer (ch);
+            float mix = current;
+            for (int i = 0; i < numSamples; ++i)
+            {
+                mix += step;
+                samples[i] = samples[i] * mix + (1.0f - mix) * dry[i];
+            }
+        }
+    }
+
+    wetMixCurrent = next;
+}

@@ -1,0 +1,17 @@
+#include "VocalChannel.h"
+
+void LowCompState::reset()
+{
+    *this = LowCompState();
+}
+
+void VocalChannelProcessor::prepareLowComp()
+{
+    buildLowComp();
+    lowCompSplit.reset();
+    lowComp.reset();
+}
+
+void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>&, int)
+{
+}

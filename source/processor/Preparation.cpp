@@ -1,0 +1,120 @@
+#include "VocalChannel.h"
+
+namespace
+{
+// A host that announces no usable rate or block size gets these instead.
+constexpr double kFallbackSampleRate = 48000.0;
+
+constexpr double kVoiceLookaheadAt48k = 484.0;
+constexpr double kReferenceRate = 48000.0;
+constexpr double kOptoLookaheadSeconds = 0.0025;
+constexpr double kLimiterLookaheadSeconds = 0.0015;
+
+constexpr float kStartHighPassHz = 55.0f;
+constexpr float kDefaultGainDb = 0.0f;
+
+int lookaheadSamples (double seconds, double fs)
+{
+    return std::max (1, (int) std::ceil (seconds * fs));
+}
+} // namespace
+
+double VocalChannelProcessor::voiceDelayFor (double fs)
+{
+    return fs / kReferenceRate * kVoiceLookaheadAt48k;
+}
+
+int VocalChannelProcessor::optoLookahead (double fs)
+{
+    return lookaheadSamples (kOptoLookaheadSeconds, fs);
+}
+
+int VocalChannelProcessor::limiterLookahead (double fs)
+{
+    return lookaheadSamples (kLimiterLookaheadSeconds, fs);
+}
+
+int VocalChannelProcessor::latencyFor (double fs)
+{
+    return optoLookahead (fs) + juce::roundToInt (voiceDelayFor (fs)) + NoiseReductionState::kFrameSize
+           + limiterLookahead (fs);
+}
+
+void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpectedSamplesPerBlock)
+{
+    sampleRate = (newSampleRate > 0.0 && std::isfinite (newSampleRate)) ? newSampleRate : kFallbackSampleRate;
+    const int maximumBlockSize = std::max (1, maximumExpectedSamplesPerBlock);
+
+    voice.voiceDelaySamples = voiceDelayFor (sampleRate);
+    voice.voiceLookaheadSamples = juce::roundToInt (voice.voiceDelaySamples);
+
+    nrPrepare();
+    limiter.reset (sampleRate);
+    opto.optoLookaheadSamples = optoLookahead (sampleRate);
+    setLatencySamples (latencyFor (sampleRate));
+
+    prepareDryPath (maximumBlockSize);
+    wetMixCurrent = startingWetMix();
+
+    prepareEqualiserFields();
+    prepareVoice (maximumBlockSize);
+
+    buildHpf (kStartHighPassHz);
+    hpfGlideHz = kStartHighPassHz;
+    for (auto& channel : hpf)
+        for (auto& section : channel)
+            section.reset();
+
+    prepareAntiBoom();
+    prepareDeEsser();
+    prepareLowComp();
+    prepareExpander();
+    prepareAgc();
+    prepareOpto();
+
+    lastInGain = dbToGain (readFloat (inGainParam, kDefaultGainDb));
+    lastOutGain = dbToGain (readFloat (outGainParam, kDefaultGainDb));
+    inPeakDb.store (-100.0f, std::memory_order_relaxed);
+    outPeakDb.store (-100.0f, std::memory_order_relaxed);
+
+    prepared = true;
+}
+
+void VocalChannelProcessor::prepareDryPath (int maximumBlockSize)
+{
+    dryRingLen = getLatencySamples();
+    for (auto& ring : dryRing)
+        ring.assign ((size_t) std::max (1, dryRingLen), 0.0f);
+    dryRingPos = 0;
+
+    // Keeps its memory when it is already large enough.
+    dryBuffer.setSize (2, maximumBlockSize, false, false, true);
+    dryBuffer.clear();
+}
+
+// The equaliser is built before any block has filled the effective settings:
+// the first preparation would otherwise design its bands at 0 Hz with Q 0.
+void VocalChannelProcessor::prepareEqualiserFields()
+{
+    for (int band = 0; band < kNumEqBands; ++band)
+    {
+        eff.eqFreqHz[band] = readFloat (eqFreqParams[band], (float) kEqFreqDef[band]);
+        eff.eqQ[band] = readFloat (eqQParams[band], (float) kEqQDef[band]);
+    }
+
+    for (int band = 0; band < kNumUserEqBands; ++band)
+        eff.eqGainDb[band] = readFloat (eqGainParams[band], (float) kEqGainDef[band]);
+}
+
+// The dry/wet value the mode's first block aims for, so that block starts
+// without a glide.
+float VocalChannelProcessor::startingWetMix() const
+{
+    if (! isSimpleMode())
+        return 1.0f;
+
+    // SIMPLE MACRO CALL SITE: becomes
+    // juce::jlimit (0.0f, 1.0f, simpleMacroPct (amount) * 0.01f / 0.2f)
+    // once the macro lands.
+    return 1.0f;
+}
