@@ -69,9 +69,10 @@ namespace
         drawText (g, "DORVALIN", { 26.0f, 14.0f, 220.0f, 26.0f }, 23.0f, true, 0.16f, pal::brand, Justification::centredLeft);
         drawText (g, "VOCAL CHANNEL STRIP", { 27.5f, 39.0f, 220.0f, 9.0f }, 7.0f, false, 0.42f, pal::silk, Justification::centredLeft);
 
-        // Amber index under the brand: the product's one accent colour.
+        // Amber index closing the subtitle: the product's one accent colour.
+        const float subtitleEnd = 27.5f + mono (7.0f, false, 0.42f).getStringWidthFloat ("VOCAL CHANNEL STRIP");
         g.setColour (pal::amber.withAlpha (0.85f));
-        g.fillRoundedRectangle (173.0f, 42.0f, 14.0f, 2.2f, 1.1f);
+        g.fillRoundedRectangle (subtitleEnd + 5.0f, 42.4f, 12.0f, 2.2f, 1.1f);
 
         caption (g, "HALVRIK", { 360.0f, 27.0f, 104.0f, 10.0f }, Justification::centredRight, pal::silkDim, 8.0f);
 
