@@ -8,6 +8,23 @@ struct EffectiveSettings
 {
     static constexpr int kNumEqBands = 21;
 
+    // Equaliser bands that the mode rules address by role: the eight user
+    // bands, then the three fixed bands only SIMPLE mode moves.
+    enum EqBand
+    {
+        kEqLowPeak = 0,
+        kEqAirPeak = 1,
+        kEqLowShelf = 2,
+        kEqHighShelf = 3,
+        kEqBody = 4,
+        kEqPresence = 5,
+        kEqProximityDip = 6,
+        kEqProximityLift = 7,
+        kEqPresenceDipNarrow = 8,
+        kEqPresenceDipWide = 9,
+        kEqProximityCut = 10
+    };
+
     float eqGainDb[kNumEqBands] = {};
     float eqFreqHz[kNumEqBands] = {};
     float eqQ[kNumEqBands] = {};

@@ -71,6 +71,27 @@ public:
     // by the rules of the current mode; once per block, before the stages.
     void computeEffective();
 
+    // The high-pass target that follows a low-shelf gain: 55 Hz below 12 dB,
+    // rising linearly to 65 Hz at 17.6 dB and holding there.
+    static float shelfHpfTargetHz (float shelfGainDb);
+
+    // SIMPLE mode's macro curve: the amount (clamped to 0..100 here) as the
+    // percentage that drives the macro and the dry/wet target.
+    static float simpleMacroPct (float amount);
+
+    // Fills the ten voicing bands from two rows of the voicing tables,
+    // interpolated geometrically by t, with the gains multiplied by scale.
+    void applyVoicing (int rowA, int rowB, float t, float scale);
+
+    static constexpr int kNumVoicingRows = 5;
+    static constexpr int kNumVoicingBands = 10;
+    static constexpr int kFirstVoicingBand = 11;
+    static constexpr int kNumCharacters = 3;
+    static const double kVoiceHz[kNumVoicingRows][kNumVoicingBands];
+    static const double kVoiceQ[kNumVoicingRows][kNumVoicingBands];
+    static const double kVoiceDb[kNumVoicingRows][kNumVoicingBands];
+    static const int kSmModeCurve[kNumCharacters];
+
     void buildHpf (float frequencyHz);
     void buildAntiBoom();
     void buildDeEsser();
@@ -245,6 +266,12 @@ public:
 
 private:
     void createParameters();
+
+    // The steps of computeEffective: the part both modes share, then one
+    // mode's rules on top.
+    void applyCommonSettings();
+    void applyAdvancedRules();
+    void applySimpleMacro();
 
     // Preparation and block-loop steps.
     void prepareDryPath (int maximumBlockSize);
