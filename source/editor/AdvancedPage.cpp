@@ -1,0 +1,6 @@
+#include "DorvalinEditor.h"
+
+void DorvalinEditor::paintAdvanced (juce::Graphics& g)
+{
+    drawBackground (g, skin.bgAdvanced);
+}
