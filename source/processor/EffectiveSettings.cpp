@@ -11,7 +11,7 @@ constexpr float kShelfRiseEndDb = 17.6f;
 
 // ADVANCED rules.
 constexpr float kAdvancedOutputBoostDb = 5.0f;
-constexpr float kAirLiftForTightHpfDb = 11.0f; // a bright air band implies a lean low end
+constexpr float kAirLiftForTightHpfDb = 11.0f; // a bright tone setting gets the tight high-pass
 constexpr float kTightHpfHz = 85.0f;
 constexpr float kShelfForDeepBoomCutDb = 15.0f;
 constexpr float kShelfForBoomCutDb = 8.0f;
