@@ -26,6 +26,21 @@ void publishLevel (const juce::AudioBuffer<float>& buffer, int numSamples, std::
     if (db > hold.load (std::memory_order_relaxed))
         hold.store (db, std::memory_order_relaxed);
 }
+
+// A NaN or infinite sample from upstream would stay in the filter and detector
+// state for good; it becomes silence before anything sees it.
+void replaceNonFiniteInput (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+    {
+        const float* read = buffer.getReadPointer (ch);
+        for (int i = 0; i < numSamples; ++i)
+        {
+            if (! std::isfinite (read[i]))
+                buffer.getWritePointer (ch)[i] = 0.0f;
+        }
+    }
+}
 } // namespace
 
 void VocalChannelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -80,21 +95,6 @@ void VocalChannelProcessor::processBlockBypassed (juce::AudioBuffer<float>& buff
             buffer.copyFrom (ch, 0, dryBuffer, ch, 0, numSamples);
         else
             buffer.clear (ch, 0, numSamples);
-    }
-}
-
-// A NaN or infinite sample from upstream would stay in the filter and detector
-// state for good; it becomes silence before anything sees it.
-void VocalChannelProcessor::replaceNonFiniteInput (juce::AudioBuffer<float>& buffer, int numSamples)
-{
-    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-    {
-        const float* read = buffer.getReadPointer (ch);
-        for (int i = 0; i < numSamples; ++i)
-        {
-            if (! std::isfinite (read[i]))
-                buffer.getWritePointer (ch)[i] = 0.0f;
-        }
     }
 }
 

@@ -12,10 +12,20 @@ constexpr double kLimiterLookaheadSeconds = 0.0015;
 
 constexpr float kStartHighPassHz = 55.0f;
 constexpr float kDefaultGainDb = 0.0f;
+constexpr float kMissingAmount = 50.0f;
+// The macro fraction from which SIMPLE mode is fully wet.
+constexpr float kFullWetMacroFrac = 0.2f;
 
 int lookaheadSamples (double seconds, double fs)
 {
     return std::max (1, (int) std::ceil (seconds * fs));
+}
+
+// Like the other look-aheads at least one sample: an empty detector window
+// would hold no peak at all.
+int voiceLookahead (double fs)
+{
+    return std::max (1, juce::roundToInt (VocalChannelProcessor::voiceDelayFor (fs)));
 }
 } // namespace
 
@@ -36,7 +46,7 @@ int VocalChannelProcessor::limiterLookahead (double fs)
 
 int VocalChannelProcessor::latencyFor (double fs)
 {
-    return optoLookahead (fs) + juce::roundToInt (voiceDelayFor (fs)) + NoiseReductionState::kFrameSize
+    return optoLookahead (fs) + voiceLookahead (fs) + NoiseReductionState::kFrameSize
            + limiterLookahead (fs);
 }
 
@@ -46,7 +56,7 @@ void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpe
     const int maximumBlockSize = std::max (1, maximumExpectedSamplesPerBlock);
 
     voice.voiceDelaySamples = voiceDelayFor (sampleRate);
-    voice.voiceLookaheadSamples = juce::roundToInt (voice.voiceDelaySamples);
+    voice.voiceLookaheadSamples = voiceLookahead (sampleRate);
 
     nrPrepare();
     limiter.reset (sampleRate);
@@ -113,8 +123,5 @@ float VocalChannelProcessor::startingWetMix() const
     if (! isSimpleMode())
         return 1.0f;
 
-    // SIMPLE MACRO CALL SITE: becomes
-    // juce::jlimit (0.0f, 1.0f, simpleMacroPct (amount) * 0.01f / 0.2f)
-    // once the macro lands.
-    return 1.0f;
+    return juce::jlimit (0.0f, 1.0f, simpleMacroPct (readFloat (amountParam, kMissingAmount)) * 0.01f / kFullWetMacroFrac);
 }

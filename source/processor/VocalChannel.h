@@ -36,7 +36,6 @@ public:
     void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlockBypassed;
 
-
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
     bool producesMidi() const override;
@@ -125,6 +124,15 @@ public:
     void prepareOpto();
     void processOpto (juce::AudioBuffer<float>& buffer, int numSamples);
     void processLimiter (juce::AudioBuffer<float>& buffer, int numSamples);
+
+    // Preparation and block-loop steps.
+    void prepareDryPath (int maximumBlockSize);
+    void prepareEqualiserFields();
+    float startingWetMix() const;
+    void pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples);
+    static void applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain);
+    void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
+    void blendDry (juce::AudioBuffer<float>& buffer, int numSamples);
 
     static const double kEqFreqDef[kNumEqBands];
     static const double kEqQDef[kNumEqBands];
@@ -272,16 +280,6 @@ private:
     void applyCommonSettings();
     void applyAdvancedRules();
     void applySimpleMacro();
-
-    // Preparation and block-loop steps.
-    void prepareDryPath (int maximumBlockSize);
-    void prepareEqualiserFields();
-    float startingWetMix() const;
-    void replaceNonFiniteInput (juce::AudioBuffer<float>& buffer, int numSamples);
-    void pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples);
-    static void applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain);
-    void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
-    void blendDry (juce::AudioBuffer<float>& buffer, int numSamples);
 
     // A block before the first preparation passes through untouched.
     bool prepared = false;

@@ -1,0 +1,280 @@
+#include "ChainFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Copies input samples [start, start + n) delayed by `delay` (zeros before the start).
+float delayedSample (const chain::Buffer& input, int ch, int index, int delay)
+{
+    return index >= delay ? input.getSample (ch, index - delay) : 0.0f;
+}
+} // namespace
+
+TEST (BlockLoop, ChangedInputGainRampsAcrossTheBlockAndHoldsAfterwards)
+{
+    const float newGain = dbToGain (6.0f);
+    ASSERT_NEAR (newGain, 1.9953f, 1.0e-4f);
+
+    float lastGain = 1.0f;
+    chain::Buffer ramped = chain::step (1.0f, 1.0f, 0, 4);
+    VocalChannelProcessor::applyGainRamp (ramped, 4, lastGain, newGain);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR (ramped.getSample (0, k), 1.0f + (float) (k + 1) * (newGain - 1.0f) / 4.0f, 1.0e-6f) << k;
+    EXPECT_EQ (ramped.getSample (1, 3), ramped.getSample (0, 3));
+    EXPECT_EQ (lastGain, newGain);
+
+    chain::Buffer held = chain::step (1.0f, 1.0f, 0, 4);
+    VocalChannelProcessor::applyGainRamp (held, 4, lastGain, newGain);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ (held.getSample (0, k), newGain);
+}
+
+TEST (BlockLoop, UnchangedUnityGainLeavesSamplesBitForBit)
+{
+    const chain::Buffer input = chain::noise (1.0f, 512, 3);
+    chain::Buffer buffer (input);
+    float lastGain = 1.0f;
+    VocalChannelProcessor::applyGainRamp (buffer, 512, lastGain, 1.0f);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 512; ++i)
+            ASSERT_EQ (buffer.getSample (ch, i), input.getSample (ch, i));
+}
+
+TEST (BlockLoop, ZeroSampleBlockTakesTheNewGainWithoutARamp)
+{
+    chain::Buffer empty (2, 0);
+    float lastGain = 1.0f;
+    VocalChannelProcessor::applyGainRamp (empty, 0, lastGain, 0.5f);
+    EXPECT_EQ (lastGain, 0.5f);
+}
+
+// The dry signal is the host's input before the input gain, delayed by exactly
+// the reported latency.
+TEST (BlockLoop, DryBufferIsTheUngainedInputDelayedByTheLatency)
+{
+    chain::Chain chain (48000.0, 256);
+    chain.set ("in_gain", 12.0f);
+    const chain::Buffer input = chain::noise (0.5f, 256 * 12, 11);
+    auto& p = chain.processor;
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < input.getNumSamples(); start += 256)
+    {
+        chain::Buffer block (2, 256);
+        for (int ch = 0; ch < 2; ++ch)
+            block.copyFrom (ch, 0, input, ch, start, 256);
+        p.processBlock (block, midi);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int k = 0; k < 256; ++k)
+                ASSERT_EQ (p.dryBuffer.getSample (ch, k), delayedSample (input, ch, start + k, 1700)) << start + k;
+    }
+}
+
+TEST (BlockLoop, DryBufferGrowsForALongerBlockAndNeverShrinks)
+{
+    chain::Chain chain (48000.0, 512);
+    juce::MidiBuffer midi;
+    for (const int n : { 512, 1000, 512 })
+    {
+        chain::Buffer block = chain::noise (0.1f, n, 5);
+        chain.processor.processBlock (block, midi);
+    }
+    EXPECT_EQ (chain.processor.dryBuffer.getNumSamples(), 1000);
+}
+
+TEST (BlockLoop, DryWetGlidesLinearlyWithinABlockAndSnapsToItsTarget)
+{
+    chain::Chain chain (48000.0, 512);
+    auto& p = chain.processor;
+    p.wetMixTarget = 0.24f;
+    p.wetMixCurrent = 1.0f;
+    p.dryBuffer.clear();
+
+    // Processed signal 1, dry signal 0: each output sample is the mix itself.
+    chain::Buffer block = chain::step (1.0f, 1.0f, 0, 512);
+    p.blendDry (block, 512);
+    const float a = glideFactor (512, 0.03, 48000.0);
+    const float expectedEnd = 1.0f + (0.24f - 1.0f) * a;
+    EXPECT_FLOAT_EQ (p.wetMixCurrent, expectedEnd);
+    const float step = (expectedEnd - 1.0f) / 512.0f;
+    for (const int k : { 0, 100, 511 })
+        EXPECT_NEAR (block.getSample (0, k), 1.0f + (float) (k + 1) * step, 5.0e-5f) << k;
+    EXPECT_NEAR (block.getSample (0, 511), expectedEnd, 5.0e-5f);
+
+    for (int i = 0; i < 200 && p.wetMixCurrent != 0.24f; ++i)
+    {
+        block = chain::step (1.0f, 1.0f, 0, 512);
+        p.blendDry (block, 512);
+    }
+    EXPECT_EQ (p.wetMixCurrent, 0.24f);
+}
+
+TEST (BlockLoop, FullyWetOutputIgnoresTheDryBuffer)
+{
+    chain::Chain chain;
+    auto& p = chain.processor;
+    p.wetMixTarget = 1.0f;
+    p.wetMixCurrent = 1.0f;
+    for (int ch = 0; ch < 2; ++ch)
+        juce::FloatVectorOperations::fill (p.dryBuffer.getWritePointer (ch), std::nanf (""), 512);
+
+    const chain::Buffer input = chain::noise (0.5f, 512, 9);
+    chain::Buffer block (input);
+    p.blendDry (block, 512);
+    for (int i = 0; i < 512; ++i)
+        ASSERT_EQ (block.getSample (0, i), input.getSample (0, i));
+}
+
+TEST (BlockLoop, MonoBufferDelaysAndMetersChannelZero)
+{
+    chain::Chain chain (48000.0, 512);
+    const chain::Buffer input = chain::noise (0.25f, 512 * 6, 21, 1);
+    auto& p = chain.processor;
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < input.getNumSamples(); start += 512)
+    {
+        chain::Buffer block (1, 512);
+        block.copyFrom (0, 0, input, 0, start, 512);
+        const float inputLevel = levelDb (block.getMagnitude (0, 0, 512));
+        p.processBlock (block, midi);
+
+        EXPECT_FLOAT_EQ (p.inPeakDb.load(), inputLevel);
+        EXPECT_FLOAT_EQ (p.outPeakDb.load(), levelDb (block.getMagnitude (0, 0, 512)));
+        for (int k = 0; k < 512; ++k)
+            ASSERT_EQ (p.dryBuffer.getSample (0, k), delayedSample (input, 0, start + k, 1700));
+    }
+}
+
+TEST (BlockLoop, FourChannelBufferIsGainedAndMeteredOnEveryChannel)
+{
+    chain::Chain chain (48000.0, 512);
+    chain.set ("in_gain", 6.0f);
+    chain.processor.prepareToPlay (48000.0, 512);
+
+    chain::Buffer block = chain::silence (512, 4);
+    block.setSample (3, 100, 0.25f);
+    juce::MidiBuffer midi;
+    chain.processor.processBlock (block, midi);
+    EXPECT_NEAR (chain.processor.inPeakDb.load(), levelDb (0.25f) + 6.0f, 1.0e-3f);
+    EXPECT_EQ (chain.processor.inPeakHoldDb.load(), chain.processor.inPeakDb.load());
+}
+
+// A NaN or infinite input sample acts exactly like a zero and leaves no trace in
+// the state that follows.
+TEST (BlockLoop, NonFiniteInputSamplesActAsSilence)
+{
+    chain::Chain poisoned (48000.0, 256);
+    chain::Chain clean (48000.0, 256);
+    for (auto* c : { &poisoned, &clean })
+        c->set ("limiter", 1.0f);
+
+    chain::Buffer input = chain::noise (0.8f, 256 * 20, 13);
+    chain::Buffer zeroed (input);
+    const std::pair<int, int> holes[] = { { 0, 100 }, { 1, 300 }, { 0, 301 }, { 1, 2000 } };
+    const float bad[] = { std::nanf (""), INFINITY, -INFINITY, std::nanf ("") };
+    for (size_t i = 0; i < std::size (holes); ++i)
+    {
+        input.setSample (holes[i].first, holes[i].second, bad[i]);
+        zeroed.setSample (holes[i].first, holes[i].second, 0.0f);
+    }
+
+    const chain::Buffer a = poisoned.process (input);
+    const chain::Buffer b = clean.process (zeroed);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < input.getNumSamples(); ++i)
+        {
+            ASSERT_TRUE (std::isfinite (a.getSample (ch, i))) << i;
+            ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i)) << i;
+        }
+}
+
+// The glide keeps its 80 ms time constant and ends exactly on the target,
+// however short the host's blocks are.
+TEST (BlockLoop, HighPassSettlesOnItsTargetForEveryBlockSize)
+{
+    for (const int blockSize : { 8, 32, 512 })
+    {
+        chain::Chain chain (48000.0, blockSize);
+        chain.set ("ui_mode", 1.0f);
+        chain.set ("cp_eq2Gain", 11.0f);
+        chain.processor.eff.hpfTargetHz = 85.0f;
+
+        // 4096 samples in, the 80 ms glide has covered 1 - exp(-4096 / 3840) of the way.
+        chain.process (chain::silence (4096));
+        const float expected = 55.0f + 30.0f * (1.0f - std::exp (-4096.0f / 3840.0f));
+        EXPECT_NEAR (chain.processor.hpfShownHz.load(), expected, 0.05f) << blockSize;
+
+        chain.process (chain::silence (48000));
+        EXPECT_EQ (chain.processor.hpfCurrentHz, 85.0f) << blockSize;
+        EXPECT_EQ (chain.processor.hpfShownHz.load(), 85.0f) << blockSize;
+    }
+}
+
+// The host's bypass outputs the input delayed by the reported latency, also
+// when it alternates with processing, and silences channels it cannot delay.
+TEST (BlockLoop, BypassKeepsTheReportedLatency)
+{
+    chain::Chain chain (48000.0, 256);
+    const chain::Buffer input = chain::noise (0.5f, 256 * 24, 17, 3);
+    juce::MidiBuffer midi;
+
+    for (int blockIndex = 0; blockIndex < 24; ++blockIndex)
+    {
+        const int start = blockIndex * 256;
+        chain::Buffer block (3, 256);
+        for (int ch = 0; ch < 3; ++ch)
+            block.copyFrom (ch, 0, input, ch, start, 256);
+
+        if (blockIndex % 8 < 4)
+        {
+            chain.processor.processBlock (block, midi);
+            continue;
+        }
+
+        chain.processor.processBlockBypassed (block, midi);
+        for (int k = 0; k < 256; ++k)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+                ASSERT_EQ (block.getSample (ch, k), delayedSample (input, ch, start + k, chain.latency())) << start + k;
+            ASSERT_EQ (block.getSample (2, k), 0.0f);
+        }
+    }
+}
+
+// At amount 0 SIMPLE mode is fully dry: the output is the input delayed by the
+// latency, bit for bit, whatever the input gain, and switching the host's
+// bypass on and off in between changes nothing.
+TEST (BlockLoop, SimpleAmountZeroIsTheDelayedInputWhateverTheInputGain)
+{
+    for (const float inGainDb : { -24.0f, 0.0f, 7.5f, 24.0f })
+    {
+        chain::Chain chain (44100.0, 256);
+        chain.set ("ui_mode", 0.0f);
+        chain.set ("amount", 0.0f);
+        chain.set ("in_gain", inGainDb);
+        chain.processor.prepareToPlay (44100.0, 256);
+        ASSERT_EQ (chain.processor.wetMixCurrent, 0.0f);
+
+        const chain::Buffer input = chain::noise (0.9f, 256 * 30, 23);
+        juce::MidiBuffer midi;
+        for (int blockIndex = 0; blockIndex < 30; ++blockIndex)
+        {
+            const int start = blockIndex * 256;
+            chain::Buffer block (2, 256);
+            for (int ch = 0; ch < 2; ++ch)
+                block.copyFrom (ch, 0, input, ch, start, 256);
+
+            if (blockIndex % 7 == 6)
+                chain.processor.processBlockBypassed (block, midi);
+            else
+                chain.processor.processBlock (block, midi);
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int k = 0; k < 256; ++k)
+                    ASSERT_EQ (block.getSample (ch, k), delayedSample (input, ch, start + k, 1647)) << inGainDb << " " << start + k;
+        }
+    }
+}
