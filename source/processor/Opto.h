@@ -3,6 +3,28 @@
 #include <array>
 #include <vector>
 
+// The opto compressor's settings for one block.
+struct OptoSettings
+{
+    float attackCoefficient;
+    float fastReleaseCoefficient;
+    float slowReleaseCoefficient;
+    float rmsCoefficient;
+    float heatUpCoefficient;
+    float coolDownCoefficient;
+    double thresholdDb;
+    double ratio;
+    double kneeDb;
+    float link;
+    float thermalDepth;
+    float inverseProgramSpanDb;
+    float mix;
+    float makeupGain;
+    float saturation;
+    float saturationDrive;
+    bool detectInput;
+};
+
 // Opto-style compressor with a thermal memory; its audio runs through a short
 // delay so the detector sees each peak before it is heard.
 struct OptoState
@@ -14,4 +36,13 @@ struct OptoState
     double optoMeanSquare[2] = {};
     float optoGainStateDb[2] = {};
     float optoHeat[2] = {};
+
+    // Runs the block in place on the first one or two channels; the drive ramps
+    // from lastOptoDriveGain toward driveGain. Returns the deepest gain state in dB.
+    float processSamples (float* const* channels, int numChannels, int numSamples, float driveGain,
+                          const OptoSettings& settings);
+
+    // One channel's detector level to gain state for the current sample, with
+    // the heat moved first.
+    float gainStep (int channel, double linkedMeanSquare, const OptoSettings& settings);
 };

@@ -4,11 +4,28 @@ namespace
 {
 constexpr float kDefaultDriveDb = 2.832f;
 constexpr float kDefaultMakeupFraction = 0.383f;
+constexpr float kDefaultBroadbandGainDb = -8.124f;
+constexpr float kDefaultKneeDb = 9.523f;
+constexpr float kDefaultReleaseMs = 81.548615f;
 constexpr float kDefaultTrimSamples = -0.54f;
+constexpr float kDefaultSatDriveDb = 2.856f;
+constexpr float kDefaultSatAmount = 0.725f;
 
 // The delay lines hold at least this much, so a trim never reaches their end.
 constexpr int kMinDelayCapacity = 2040;
 constexpr int kDelayCapacityMargin = 8;
+
+constexpr double kMinTimeMs = 0.0001;
+constexpr double kPeakFloor = 1.0e-9;
+
+// A biquad that passes the signal unchanged; its coefficient object has the
+// biquad's size, so later in-place writes fit it.
+const std::array<float, 6> kIdentityBiquad { 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f };
+
+float timeCoefficient (float milliseconds, double sampleRate)
+{
+    return (float) onePoleCoefficient (std::fmax ((double) milliseconds, kMinTimeMs) * 0.001, sampleRate);
+}
 } // namespace
 
 void MaxWindow::reset (int windowLength)
@@ -21,8 +38,142 @@ void MaxWindow::reset (int windowLength)
     now = 0;
 }
 
+void MaxWindow::push (float value) noexcept
+{
+    while (count > 0)
+    {
+        const auto newest = tail == 0 ? capacity - 1 : tail - 1;
+
+        if (value < values[(size_t) newest])
+            break;
+
+        tail = newest;
+        --count;
+    }
+
+    times[(size_t) tail] = now;
+    values[(size_t) tail] = value;
+    tail = tail + 1 == capacity ? 0 : tail + 1;
+    ++count;
+
+    while (count > 0 && times[(size_t) head] <= now - window)
+    {
+        head = head + 1 == capacity ? 0 : head + 1;
+        --count;
+    }
+
+    ++now;
+}
+
+double VoiceCompressor::targetGainDb (float peak) const
+{
+    const auto levelDb = 20.0 * std::log10 (std::fmax ((double) peak, kPeakFloor));
+    return VocalChannelProcessor::compStaticGainDb (levelDb, thresholdDb, ratio, kneeDb);
+}
+
+void VoiceState::prepareEqualiser()
+{
+    for (auto* equaliser : { &eqL, &eqR })
+        for (auto& band : *equaliser)
+            band.coefficients = new IirCoefficients (kIdentityBiquad);
+
+    eqDesignRate = 0.0;
+}
+
+void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGainDb, double sampleRate)
+{
+    const bool rateChanged = sampleRate != eqDesignRate;
+    eqDesignRate = sampleRate;
+
+    for (int band = 0; band < EffectiveSettings::kNumEqBands; ++band)
+    {
+        // The broadband gain rides on band 0's numerator.
+        const EqBandDesign design { eff.eqFreqHz[band], eff.eqQ[band], eff.eqGainDb[band],
+                                    band == 0 ? std::pow (10.0, broadbandGainDb / 20.0) : 1.0 };
+        auto& last = eqDesigns[(size_t) band];
+
+        if (design == last && ! rateChanged)
+            continue;
+
+        last = design;
+
+        double b0, b1, b2, a1, a2;
+        VocalChannelProcessor::rbjBiquad (VocalChannelProcessor::kEqType[band], design.frequencyHz, design.q,
+                                          design.gainDb, sampleRate, b0, b1, b2, a1, a2);
+
+        const std::array<float, 6> coefficients { (float) (b0 * design.numeratorGain), (float) (b1 * design.numeratorGain),
+                                                  (float) (b2 * design.numeratorGain), 1.0f, (float) a1, (float) a2 };
+        writeBiquad (eqL[(size_t) band], coefficients);
+        writeBiquad (eqR[(size_t) band], coefficients);
+    }
+}
+
+void VoiceState::setDelay (float trimSamples)
+{
+    // The trim may pull the delay below zero at very low rates; the lines take
+    // only delays within their length.
+    for (auto& line : voiceDelayLines)
+        line.setDelay (juce::jlimit (0.0f, (float) line.getMaximumDelayInSamples(), (float) (voiceDelaySamples + trimSamples)));
+}
+
+float VoiceState::compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor,
+                                   const VoiceSaturator& saturator)
+{
+    auto& delayLine = voiceDelayLines[(size_t) channel];
+    auto& peaks = voiceMaxWindows[(size_t) channel];
+    auto& equaliser = channel == 0 ? eqL : eqR;
+
+    float gainDb = voiceGainStateDb[channel];
+    float deepestDb = 0.0f;
+
+    // The target depends only on the window's maximum and the gain only on the
+    // gain state; both hold for long stretches, so they are recomputed on change.
+    float targetPeak = -1.0f;
+    double targetDb = 0.0;
+    float gainFromDb = gainDb;
+    float gain = dbToGain (gainDb);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float input = samples[i];
+        delayLine.pushSample (0, input);
+        const float delayed = delayLine.popSample (0, -1.0f, true);
+
+        peaks.push (std::abs (input));
+
+        if (peaks.maximum() != targetPeak)
+        {
+            targetPeak = peaks.maximum();
+            targetDb = compressor.targetGainDb (targetPeak);
+        }
+
+        const float coefficient = gainDb > targetDb ? compressor.attackCoefficient : compressor.releaseCoefficient;
+        gainDb = (float) (gainDb * coefficient + targetDb * (1.0f - coefficient));
+
+        if (gainDb != gainFromDb)
+        {
+            gainFromDb = gainDb;
+            gain = dbToGain (gainDb);
+        }
+
+        deepestDb = std::fmin (deepestDb, gainDb);
+
+        float z = delayed * gain;
+        for (auto& band : equaliser)
+            z = band.processSample (z);
+
+        samples[i] = saturator.process (z);
+    }
+
+    voiceGainStateDb[channel] = gainDb;
+    return deepestDb;
+}
+
 void VocalChannelProcessor::prepareVoice (int maximumBlockSize)
 {
+    voice.prepareEqualiser();
+    voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
+
     for (auto* equaliser : { &voice.eqL, &voice.eqR })
         for (auto& band : *equaliser)
             band.reset();
@@ -42,11 +193,43 @@ void VocalChannelProcessor::prepareVoice (int maximumBlockSize)
         auto& line = voice.voiceDelayLines[(size_t) ch];
         line.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, 1 });
         line.setMaximumDelayInSamples (std::max (voice.voiceLookaheadSamples, kMinDelayCapacity) + kDelayCapacityMargin);
-        line.setDelay ((float) (voice.voiceDelaySamples + readFloat (cpTrimParam, kDefaultTrimSamples)));
         line.reset();
     }
+
+    voice.setDelay (readFloat (cpTrimParam, kDefaultTrimSamples));
 }
 
-void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>&, int)
+void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int numSamples)
 {
+    const float makeupFraction = readFloat (cpMakeupParam, kDefaultMakeupFraction);
+
+    const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
+                                       timeCoefficient (readFloat (cpReleaseParam, kDefaultReleaseMs), sampleRate),
+                                       eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) };
+    const VoiceSaturator saturator { dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb)), eff.voiceSatWarm,
+                                     readFloat (cpSatAmtParam, kDefaultSatAmount) };
+
+    voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
+
+    const float driveGain = dbToGain (eff.voiceDriveDb);
+    buffer.applyGainRamp (0, numSamples, voice.lastDriveGain, driveGain);
+    voice.lastDriveGain = driveGain;
+
+    voice.setDelay (readFloat (cpTrimParam, kDefaultTrimSamples));
+
+    const int numChannels = buffer.getNumChannels();
+    float deepestDb = 0.0f;
+
+    for (int ch = 0; ch < std::min (numChannels, 2) && numSamples > 0; ++ch)
+        deepestDb = std::fmin (deepestDb, voice.compressChannel (ch, buffer.getWritePointer (ch), numSamples, compressor,
+                                                                 saturator));
+
+    voiceGrDb = 0.0f - deepestDb;
+
+    for (int ch = 2; ch < numChannels; ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    const float makeupGain = dbToGain (-makeupFraction * eff.voiceDriveDb);
+    buffer.applyGainRamp (0, numSamples, voice.lastMakeupGain, makeupGain);
+    voice.lastMakeupGain = makeupGain;
 }

@@ -4,11 +4,14 @@
 #include "Filters.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 // Sliding-window maximum of the voice compressor's look-ahead detector: a
-// monotonic deque held in two parallel rings.
+// monotonic deque held in two parallel rings. Entries run from the oldest at
+// `head` with strictly increasing times and strictly decreasing values, so the
+// maximum is always at `head`.
 struct MaxWindow
 {
     std::vector<std::int64_t> times;
@@ -20,7 +23,62 @@ struct MaxWindow
     std::int32_t count = 0;
     std::int64_t now = 0;
 
+    // Sizes the rings for a window of at least one sample; the only call that allocates.
     void reset (int windowLength);
+
+    // Adds the next value; of two equal values the newer one survives.
+    void push (float value) noexcept;
+
+    // The largest of the last `window` values pushed.
+    float maximum() const noexcept { return values[(size_t) head]; }
+};
+
+// What one equaliser band was last designed from, so a block whose settings did
+// not change skips the design and the write.
+struct EqBandDesign
+{
+    float frequencyHz = 0.0f;
+    float q = 0.0f;
+    float gainDb = 0.0f;
+    double numeratorGain = 0.0;
+
+    bool operator== (const EqBandDesign& other) const noexcept
+    {
+        return frequencyHz == other.frequencyHz && q == other.q && gainDb == other.gainDb
+               && numeratorGain == other.numeratorGain;
+    }
+};
+
+// The compressor's settings for one block: smoothing coefficients and the
+// soft-knee curve that turns the window's peak into a target gain.
+struct VoiceCompressor
+{
+    float attackCoefficient;
+    float releaseCoefficient;
+    double thresholdDb;
+    double ratio;
+    double kneeDb;
+
+    double targetGainDb (float peak) const;
+};
+
+// tanh saturator with a warmth bias. Subtracting tanh(warmth) removes the
+// offset the bias creates, dividing by the drive brings small signals back to
+// about unity gain, and the amount blends the shaped signal with the clean one.
+struct VoiceSaturator
+{
+    float drive;
+    float warmth;
+    float amount;
+    float warmthOffset = std::tanh (warmth);
+    float inverseDrive = 1.0f / drive;
+
+    float process (float z) const noexcept
+    {
+        if (amount <= 0.0f)
+            return z;
+        return z + ((std::tanh (drive * z + warmth) - warmthOffset) * inverseDrive - z) * amount;
+    }
 };
 
 // Voice compressor with look-ahead, the 21-band equaliser and the saturator.
@@ -37,4 +95,24 @@ struct VoiceState
     float voiceGainStateDb[2] = {};
     std::array<MaxWindow, 2> voiceMaxWindows;
     std::array<VoiceDelayLine, 2> voiceDelayLines;
+
+    std::array<EqBandDesign, EffectiveSettings::kNumEqBands> eqDesigns;
+    double eqDesignRate = 0.0;
+
+    // Gives every equaliser filter a biquad coefficient object of its own and
+    // forgets the last designs; message thread only (it allocates).
+    void prepareEqualiser();
+
+    // Writes the designs of the effective bands into the filters' coefficient
+    // objects in place (the broadband gain rides on band 0's numerator). Bands
+    // whose inputs did not change are skipped. Never allocates; filter state is kept.
+    void buildBiquads (const EffectiveSettings& eff, float broadbandGainDb, double sampleRate);
+
+    // Delays the audio against the detector by the look-ahead plus the trim.
+    void setDelay (float trimSamples);
+
+    // One channel's block after the drive: look-ahead compression, equaliser and
+    // saturation in place. Returns the deepest gain state of the block in dB.
+    float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor,
+                           const VoiceSaturator& saturator);
 };

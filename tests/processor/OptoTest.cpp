@@ -1,0 +1,143 @@
+#include "ChainFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using chain::Buffer;
+using chain::Chain;
+
+// Runs the opto stage alone over the input in the chain's blocks, with the
+// effective settings refreshed from the parameters first.
+Buffer runOpto (Chain& chain, const Buffer& input)
+{
+    Buffer output (input);
+    chain.processor.computeEffective();
+    for (int start = 0; start < input.getNumSamples(); start += chain.blockSize())
+    {
+        const int n = std::min (chain.blockSize(), input.getNumSamples() - start);
+        Buffer view (output.getArrayOfWritePointers(), output.getNumChannels(), start, n);
+        chain.processor.processOpto (view, n);
+    }
+    return output;
+}
+
+// ADVANCED mode with a plain hard-knee opto compressor: no drive, makeup or
+// saturation, so only its gain acts on the wet path.
+void setPlainOpto (Chain& chain, float ratio, float thresholdDb, float mixPct)
+{
+    chain.setNeutralAdvanced();
+    chain.set ("op_ratio", ratio);
+    chain.set ("op_threshold", thresholdDb);
+    chain.set ("op_mix", mixPct);
+    chain.set ("op_knee", 0.0f);
+    chain.set ("op_inDrive", 0.0f);
+    chain.set ("op_makeup", 0.0f);
+    chain.set ("op_sat", 0.0f);
+    chain.processor.prepareToPlay (chain.sampleRate(), chain.blockSize());
+}
+
+// A 1 kHz sine at an RMS level in dBFS.
+Buffer sineAtRms (float rmsDb, int numSamples)
+{
+    return chain::sine (48000.0, 1000.0, std::sqrt (2.0f) * juce::Decibels::decibelsToGain (rmsDb), numSamples);
+}
+} // namespace
+
+TEST (Opto, RmsDetectorSetsTheReduction)
+{
+    Chain chain;
+    setPlainOpto (chain, 4.0f, -30.0f, 100.0f);
+
+    const Buffer output = runOpto (chain, sineAtRms (-10.0f, 48000));
+
+    EXPECT_NEAR (chain::rmsDb (output, 0, 24000, 48000), -25.0f, 0.05f);
+    EXPECT_NEAR (chain::rmsDb (output, 1, 24000, 48000), -25.0f, 0.05f);
+    EXPECT_NEAR (chain.processor.optoGrDb, 15.0f, 0.05f);
+}
+
+// The reported reduction is what is heard through the dry/wet mix.
+TEST (Opto, ReductionIsReportedThroughTheMix)
+{
+    Chain chain;
+    setPlainOpto (chain, 4.0f, -30.0f, 50.0f);
+
+    runOpto (chain, sineAtRms (-10.0f, 48000));
+
+    EXPECT_NEAR (chain.processor.optoGrDb, 4.60f, 0.01f);
+}
+
+TEST (Opto, NoMixIsAnExactDelay)
+{
+    for (const double rate : { 44100.0, 48000.0, 96000.0 })
+    {
+        Chain chain (rate, 512);
+        setPlainOpto (chain, 20.0f, -60.0f, 0.0f);
+        const int delay = chain.processor.opto.optoLookaheadSamples;
+        ASSERT_EQ (delay, VocalChannelProcessor::optoLookahead (rate));
+
+        const Buffer input = chain::noise (0.8f, 8000, 21);
+        const Buffer output = runOpto (chain, input);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+                ASSERT_EQ (output.getSample (ch, i), i >= delay ? input.getSample (ch, i - delay) : 0.0f)
+                    << rate << " Hz, channel " << ch << ", sample " << i;
+
+        EXPECT_EQ (chain.processor.optoGrDb, 0.0f);
+    }
+}
+
+struct ThermalCase
+{
+    const char* name;
+    int burstMs;
+    float thermalDepth;
+    bool recoversFast;
+};
+
+// After a short burst the cold stage releases fast; a long burst with 12 dB or
+// more of reduction heats it and the release slows down, as far as the thermal
+// depth allows.
+TEST (Opto, ThermalMemorySlowsTheReleaseAfterLongReduction)
+{
+    for (const auto& c : { ThermalCase { "50 ms burst", 50, 1.0f, true }, ThermalCase { "5 s burst", 5000, 1.0f, false },
+                           ThermalCase { "5 s burst, no thermal depth", 5000, 0.0f, true } })
+    {
+        Chain chain;
+        setPlainOpto (chain, 20.0f, -40.0f, 100.0f);
+        chain.set ("op_thermal", c.thermalDepth);
+        chain.set ("op_rmsWin", 1.0f);
+        chain.set ("op_attack", 0.1f);
+        chain.set ("op_relFast", 10.0f);
+        chain.set ("op_relSlow", 2000.0f);
+
+        const int burst = 48 * c.burstMs;
+        const int recovery = 48 * 100;
+        Buffer input (2, burst + recovery);
+        input.clear();
+        const Buffer tone = sineAtRms (-6.0f, burst);
+        for (int ch = 0; ch < 2; ++ch)
+            input.copyFrom (ch, 0, tone, ch, 0, burst);
+
+        runOpto (chain, input);
+
+        // 34 dB over the threshold at ratio 20: about 32 dB of static reduction.
+        const float gainAfterRecoveryDb = chain.processor.opto.optoGainStateDb[0];
+        if (c.recoversFast)
+            EXPECT_GT (gainAfterRecoveryDb, -1.0f) << c.name;
+        else
+            EXPECT_LT (gainAfterRecoveryDb, -20.0f) << c.name;
+    }
+}
+
+TEST (Opto, ChannelsBeyondTheSecondComeOutSilent)
+{
+    Chain chain;
+    setPlainOpto (chain, 4.0f, -30.0f, 100.0f);
+    const Buffer output = runOpto (chain, chain::noise (0.5f, 2048, 13, 4));
+
+    EXPECT_GT (chain::peak (output, 1, 0, 2048), 0.0f);
+    EXPECT_EQ (chain::peak (output, 2, 0, 2048), 0.0f);
+    EXPECT_EQ (chain::peak (output, 3, 0, 2048), 0.0f);
+}

@@ -1,0 +1,393 @@
+#include "ChainFixture.h"
+#include "support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <random>
+
+namespace
+{
+using chain::Buffer;
+using chain::Chain;
+
+constexpr int kBlock = 512;
+
+// Runs the voice stage alone over the input in the chain's blocks, with the
+// effective settings refreshed from the parameters first.
+Buffer runVoice (Chain& chain, const Buffer& input)
+{
+    Buffer output (input);
+    chain.processor.computeEffective();
+    for (int start = 0; start < input.getNumSamples(); start += chain.blockSize())
+    {
+        const int n = std::min (chain.blockSize(), input.getNumSamples() - start);
+        Buffer view (output.getArrayOfWritePointers(), output.getNumChannels(), start, n);
+        chain.processor.processVoice (view, n);
+    }
+    return output;
+}
+
+// The neutral ADVANCED chain with a hard-knee voice compressor, prepared again
+// so the ramps start from these settings.
+void setHardKneeVoice (Chain& chain, float ratio, float thresholdDb, float attackMs)
+{
+    chain.setNeutralAdvanced();
+    chain.set ("cp_ratio", ratio);
+    chain.set ("cp_thr", thresholdDb);
+    chain.set ("cp_knee", 0.0f);
+    chain.set ("cp_attack", attackMs);
+    chain.processor.prepareToPlay (chain.sampleRate(), chain.blockSize());
+}
+
+float gainDb (float outputRms, float inputRms)
+{
+    return 20.0f * std::log10 (outputRms / inputRms);
+}
+
+bool isStableBiquad (const IirFilter& filter)
+{
+    const auto* c = filter.coefficients->getRawCoefficients();
+    const float a1 = c[3], a2 = c[4];
+    return std::abs (a2) < 1.0f && std::abs (a1) < 1.0f + a2;
+}
+} // namespace
+
+//==============================================================================
+TEST (MaxWindow, GivesTheMaximumOfTheLastWindowValues)
+{
+    for (const int window : { 1, 2, 7, 484 })
+    {
+        MaxWindow peaks;
+        peaks.reset (window);
+        ASSERT_EQ (peaks.capacity, window + 2);
+
+        // Few distinct levels, so equal values meet often.
+        std::mt19937 generator (42);
+        std::uniform_int_distribution<int> level (0, 5);
+        std::deque<float> recent;
+
+        for (int i = 0; i < 5000; ++i)
+        {
+            const auto value = (float) level (generator) * 0.25f;
+            peaks.push (value);
+            recent.push_back (value);
+            if ((int) recent.size() > window)
+                recent.pop_front();
+
+            ASSERT_EQ (peaks.maximum(), *std::max_element (recent.begin(), recent.end())) << "window " << window;
+            ASSERT_LE (peaks.count, window);
+        }
+    }
+}
+
+TEST (MaxWindow, ConstantLevelKeepsOneEntry)
+{
+    MaxWindow peaks;
+    peaks.reset (484);
+    for (int i = 0; i < 2000; ++i)
+        peaks.push (0.5f);
+
+    EXPECT_EQ (peaks.count, 1);
+    EXPECT_EQ (peaks.maximum(), 0.5f);
+}
+
+//==============================================================================
+// The detector reads peaks: an RMS detector would cut 3 dB less reduction.
+TEST (Voice, PeakDetectorSetsTheReduction)
+{
+    Chain chain (48000.0, kBlock);
+    setHardKneeVoice (chain, 4.0f, -30.0f, 1.0f);
+
+    const float amplitude = juce::Decibels::decibelsToGain (-6.02f);
+    const Buffer output = runVoice (chain, chain::sine (48000.0, 1000.0, amplitude, 48000));
+
+    EXPECT_NEAR (chain.processor.voiceGrDb, 17.985f, 0.006f);
+    EXPECT_NEAR (gainDb (chain::rms (output, 0, 24000, 48000), amplitude / std::sqrt (2.0f)), -17.985f, 0.02f);
+}
+
+TEST (Voice, GainFallsBeforeABurstReachesTheOutput)
+{
+    Chain chain (48000.0, kBlock);
+    setHardKneeVoice (chain, 4.0f, -30.0f, 1.0f);
+    ASSERT_EQ (chain.processor.voice.voiceLookaheadSamples, 484);
+
+    // A quiet carrier below the threshold shows the gain at every sample; one
+    // full-scale sample rides on it.
+    constexpr float carrier = 0.01f;
+    constexpr int impulseAt = 3000;
+    Buffer input = chain::step (carrier, carrier, 0, 6000);
+    for (int ch = 0; ch < 2; ++ch)
+        input.setSample (ch, impulseAt, 1.0f + carrier);
+
+    const Buffer output = runVoice (chain, input);
+    const auto gainAt = [&] (int i) { return output.getSample (0, i) / input.getSample (0, i - 484); };
+
+    int firstReduced = -1;
+    for (int i = 484; i < 6000 && firstReduced < 0; ++i)
+        if (gainAt (i) < 1.0f - 1.0e-6f)
+            firstReduced = i;
+
+    EXPECT_EQ (firstReduced, impulseAt);
+    EXPECT_GT (output.getSample (0, impulseAt + 484), 5.0f * carrier);
+    EXPECT_LT (output.getSample (0, impulseAt + 483), carrier);
+
+    // The impulse leaves the window on the step it is output, so the gain is
+    // deepest just before and releases from there.
+    EXPECT_LT (gainAt (impulseAt + 483), gainAt (impulseAt + 482));
+    EXPECT_GT (gainAt (impulseAt + 485), gainAt (impulseAt + 483));
+}
+
+struct DriveCase
+{
+    float driveDb;
+    float makeupFraction;
+    float expectedGainDb;
+};
+
+TEST (Voice, MakeupTakesBackItsFractionOfTheDrive)
+{
+    for (const auto& c : { DriveCase { 12.0f, 0.5f, 6.0f }, DriveCase { 12.0f, 1.0f, 0.0f }, DriveCase { 12.0f, 0.0f, 12.0f },
+                           DriveCase { 6.0f, 0.25f, 4.5f } })
+    {
+        const Buffer input = chain::sine (48000.0, 1000.0, 0.02f, 48000);
+
+        Chain reference;
+        reference.setNeutralAdvanced();
+        const Buffer neutral = reference.processAligned (input);
+
+        Chain driven;
+        driven.setNeutralAdvanced();
+        driven.set ("cp_drive", c.driveDb);
+        driven.set ("cp_makeup", c.makeupFraction);
+        const Buffer output = driven.processAligned (input);
+
+        EXPECT_NEAR (gainDb (chain::rms (output, 0, 24000, 48000), chain::rms (neutral, 0, 24000, 48000)),
+                     c.expectedGainDb, 0.01f)
+            << "drive " << c.driveDb << " makeup " << c.makeupFraction;
+    }
+}
+
+struct BandCase
+{
+    int band;
+    float cornerHz;
+    float toneHz;
+};
+
+// A +6 dB band: a peak at its centre, a low shelf well below its corner, a
+// high shelf well above.
+TEST (Voice, EqualiserBandsGiveTheirGain)
+{
+    for (const auto& c : { BandCase { 1, 1000.0f, 1000.0f }, BandCase { 3, 1000.0f, 150.0f }, BandCase { 4, 1000.0f, 8000.0f } })
+    {
+        const Buffer input = chain::sine (48000.0, c.toneHz, 0.05f, 48000);
+
+        Chain reference;
+        reference.setNeutralAdvanced();
+        const Buffer neutral = reference.processAligned (input);
+
+        Chain boosted;
+        boosted.setNeutralAdvanced();
+        const auto prefix = "cp_eq" + juce::String (c.band);
+        boosted.set (prefix + "Freq", c.cornerHz);
+        boosted.set (prefix + "Q", 0.7071f);
+        boosted.set (prefix + "Gain", 6.0f);
+        const Buffer output = boosted.processAligned (input);
+
+        const float tolerance = c.band == 1 ? 0.05f : 0.25f;
+        EXPECT_NEAR (gainDb (chain::rms (output, 0, 24000, 48000), chain::rms (neutral, 0, 24000, 48000)), 6.0f, tolerance)
+            << "band " << c.band;
+    }
+}
+
+// The in-place coefficient writes give exactly what freshly built filters give,
+// also when a band changes between blocks (the filter state carries over).
+TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
+{
+    Chain chain (48000.0, kBlock);
+    chain.set ("ui_mode", 1.0f);
+    chain.set ("cp_ratio", 1.0f);
+    chain.set ("cp_drive", 0.0f);
+    chain.set ("cp_satAmt", 0.0f);
+    chain.set ("cp_trim", 0.0f);
+    chain.processor.prepareToPlay (48000.0, kBlock);
+
+    const Buffer input = chain::noise (0.3f, 4 * kBlock, 7);
+    Buffer output (input);
+    std::array<IirFilter, VocalChannelProcessor::kNumEqBands> reference;
+    auto& p = chain.processor;
+
+    for (int block = 0; block < 4; ++block)
+    {
+        if (block == 2)
+            chain.set ("cp_eq5Gain", -9.0f);
+
+        p.computeEffective();
+        const double broadband = std::pow (10.0, p.cpBbGainParam->get() / 20.0);
+        for (int band = 0; band < VocalChannelProcessor::kNumEqBands; ++band)
+        {
+            double b0, b1, b2, a1, a2;
+            VocalChannelProcessor::rbjBiquad (VocalChannelProcessor::kEqType[band], p.eff.eqFreqHz[band], p.eff.eqQ[band],
+                                              p.eff.eqGainDb[band], 48000.0, b0, b1, b2, a1, a2);
+            const double g = band == 0 ? broadband : 1.0;
+            reference[(size_t) band].coefficients = new IirCoefficients ((float) (b0 * g), (float) (b1 * g), (float) (b2 * g),
+                                                                         1.0f, (float) a1, (float) a2);
+        }
+
+        Buffer view (output.getArrayOfWritePointers(), 2, block * kBlock, kBlock);
+        p.processVoice (view, kBlock);
+
+        for (int i = block * kBlock; i < (block + 1) * kBlock; ++i)
+        {
+            float z = i >= 484 ? input.getSample (0, i - 484) : 0.0f;
+            for (auto& band : reference)
+                z = band.processSample (z);
+            ASSERT_EQ (output.getSample (0, i), z) << "sample " << i;
+        }
+    }
+}
+
+// With no amount the saturator's drive and warmth make no difference at all.
+TEST (Voice, ZeroSaturationAmountIsBitExact)
+{
+    const Buffer input = chain::noise (0.4f, 20000, 3);
+    const auto render = [&] (float amount, float satDrive, float warmth)
+    {
+        Chain chain;
+        chain.setNeutralAdvanced();
+        chain.set ("cp_satAmt", amount);
+        chain.set ("cp_satDrive", satDrive);
+        chain.set ("cp_satWarm", warmth);
+        return chain.process (input);
+    };
+
+    const Buffer plain = render (0.0f, 0.0f, 0.0f);
+    const Buffer shaped = render (0.0f, 24.0f, 1.0f);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < input.getNumSamples(); ++i)
+            ASSERT_EQ (plain.getSample (ch, i), shaped.getSample (ch, i));
+
+    const Buffer saturated = render (1.0f, 24.0f, 1.0f);
+    EXPECT_GT (std::abs (chain::rms (saturated, 0, 10000, 20000) - chain::rms (plain, 0, 10000, 20000)), 1.0e-3f);
+}
+
+TEST (Voice, ChannelsBeyondTheSecondComeOutSilent)
+{
+    Chain chain;
+    const Buffer output = runVoice (chain, chain::noise (0.5f, 4 * kBlock, 11, 4));
+
+    EXPECT_GT (chain::peak (output, 1, 0, 4 * kBlock), 0.0f);
+    EXPECT_EQ (chain::peak (output, 2, 0, 4 * kBlock), 0.0f);
+    EXPECT_EQ (chain::peak (output, 3, 0, 4 * kBlock), 0.0f);
+}
+
+//==============================================================================
+// No design reaches Nyquist: every band at 20 kHz stays a stable filter at the
+// low rates too (a cookbook band at or above Nyquist is unstable).
+TEST (Voice, EveryBandStaysBelowNyquist)
+{
+    for (const double rate : { 22050.0, 32000.0, 44100.0, 48000.0, 96000.0, 192000.0 })
+    {
+        Chain chain (rate, kBlock);
+        auto& p = chain.processor;
+        p.computeEffective();
+        for (auto& hz : p.eff.eqFreqHz)
+            hz = 20000.0f;
+        p.voice.buildBiquads (p.eff, 0.0f, rate);
+
+        for (int band = 0; band < VocalChannelProcessor::kNumEqBands; ++band)
+        {
+            EXPECT_TRUE (isStableBiquad (p.voice.eqL[(size_t) band])) << rate << " Hz, band " << band;
+            EXPECT_TRUE (isStableBiquad (p.voice.eqR[(size_t) band])) << rate << " Hz, band " << band;
+        }
+    }
+}
+
+struct StabilityCase
+{
+    const char* name;
+    float uiMode;
+    bool userBandsAt20k;
+};
+
+TEST (Voice, ChainStaysFiniteAtEveryRate)
+{
+    for (const double rate : { 22050.0, 32000.0, 44100.0, 48000.0, 96000.0, 192000.0 })
+    {
+        for (const auto& c : { StabilityCase { "SIMPLE", 0.0f, false }, StabilityCase { "ADVANCED", 1.0f, false },
+                               StabilityCase { "bands at 20 kHz", 1.0f, true } })
+        {
+            Chain chain (rate, kBlock);
+            chain.set ("ui_mode", c.uiMode);
+            for (int band = 1; c.userBandsAt20k && band <= VocalChannelProcessor::kNumUserEqBands; ++band)
+                chain.set ("cp_eq" + juce::String (band) + "Freq", 20000.0f);
+
+            Buffer input = chain::noise (0.5f, (int) rate, 5);
+            const Buffer tone = chain::sine (rate, 0.45 * rate, 0.4f, (int) rate);
+            for (int ch = 0; ch < 2; ++ch)
+                input.addFrom (ch, 0, tone, ch, 0, tone.getNumSamples());
+
+            const Buffer output = chain.process (input);
+            bool finite = true;
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < output.getNumSamples(); ++i)
+                    finite = finite && std::isfinite (output.getSample (ch, i));
+
+            EXPECT_TRUE (finite) << c.name << " at " << rate;
+            EXPECT_LT (chain::peak (output, 0, 0, output.getNumSamples()), 16.0f) << c.name << " at " << rate;
+        }
+    }
+}
+
+// A rate so low that the look-ahead rounds to nothing still gets a one-sample
+// detector window that sees the peak.
+TEST (Voice, LookaheadIsAtLeastOneSample)
+{
+    Chain chain (40.0, 8);
+    setHardKneeVoice (chain, 4.0f, -30.0f, 1.0f);
+
+    EXPECT_EQ (chain.processor.voice.voiceLookaheadSamples, 1);
+    EXPECT_EQ (chain.latency(), VocalChannelProcessor::optoLookahead (40.0) + 1 + NoiseReductionState::kFrameSize
+                                    + VocalChannelProcessor::limiterLookahead (40.0));
+
+    runVoice (chain, chain::step (0.5f, 0.5f, 0, 64));
+    EXPECT_GT (chain.processor.voiceGrDb, 10.0f);
+}
+
+//==============================================================================
+// Both stages active, the equaliser moving every block: the audio thread still
+// allocates nothing, and every band keeps its own coefficient object.
+TEST (Voice, BothStagesAllocateNothingWhileTheEqualiserMoves)
+{
+    for (const float uiMode : { 0.0f, 1.0f })
+    {
+        Chain chain;
+        chain.set ("ui_mode", uiMode);
+        chain.set ("op_mix", 100.0f);
+        chain.set ("cp_ratio", 4.0f);
+        chain.processor.prepareToPlay (48000.0, kBlock);
+        const auto* firstBand = chain.processor.voice.eqL[0].coefficients.get();
+
+        Buffer buffer = chain::noise (0.5f, kBlock, 9);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 8; ++block)
+            chain.processor.processBlock (buffer, midi);
+
+        long allocations = 0;
+        for (int block = 0; block < 32; ++block)
+        {
+            chain.set ("cp_eq1Gain", (float) (block % 12));
+            chain.set ("cp_eq5Freq", 1000.0f + 100.0f * (float) block);
+            buffer = chain::noise (0.5f, kBlock, (unsigned) block);
+
+            allocation_counter::Scope scope;
+            chain.processor.processBlock (buffer, midi);
+            allocations += scope.count();
+        }
+
+        EXPECT_EQ (allocations, 0) << (uiMode == 0.0f ? "SIMPLE" : "ADVANCED");
+        EXPECT_EQ (chain.processor.voice.eqL[0].coefficients.get(), firstBand);
+    }
+}
