@@ -1,4 +1,4 @@
-#include "ChainFixture.h"
+#include "StageRun.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +7,7 @@ namespace
 using chain::Buffer;
 using chain::Chain;
 
-// Runs the opto stage alone over the input in the chain's blocks, with the
-// effective settings refreshed from the parameters first.
-Buffer runOpto (Chain& chain, const Buffer& input)
-{
-    Buffer output (input);
-    chain.processor.computeEffective();
-    for (int start = 0; start < input.getNumSamples(); start += chain.blockSize())
-    {
-        const int n = std::min (chain.blockSize(), input.getNumSamples() - start);
-        Buffer view (output.getArrayOfWritePointers(), output.getNumChannels(), start, n);
-        chain.processor.processOpto (view, n);
-    }
-    return output;
-}
+constexpr chain::StageFunction kOptoStage = &VocalChannelProcessor::processOpto;
 
 // ADVANCED mode with a plain hard-knee opto compressor: no drive, makeup or
 // saturation, so only its gain acts on the wet path.
@@ -49,7 +36,7 @@ TEST (Opto, RmsDetectorSetsTheReduction)
     Chain chain;
     setPlainOpto (chain, 4.0f, -30.0f, 100.0f);
 
-    const Buffer output = runOpto (chain, sineAtRms (-10.0f, 48000));
+    const Buffer output = chain::runStage (chain, kOptoStage, sineAtRms (-10.0f, 48000));
 
     EXPECT_NEAR (chain::rmsDb (output, 0, 24000, 48000), -25.0f, 0.05f);
     EXPECT_NEAR (chain::rmsDb (output, 1, 24000, 48000), -25.0f, 0.05f);
@@ -62,7 +49,7 @@ TEST (Opto, ReductionIsReportedThroughTheMix)
     Chain chain;
     setPlainOpto (chain, 4.0f, -30.0f, 50.0f);
 
-    runOpto (chain, sineAtRms (-10.0f, 48000));
+    chain::runStage (chain, kOptoStage, sineAtRms (-10.0f, 48000));
 
     EXPECT_NEAR (chain.processor.optoGrDb, 4.60f, 0.01f);
 }
@@ -77,7 +64,7 @@ TEST (Opto, NoMixIsAnExactDelay)
         ASSERT_EQ (delay, VocalChannelProcessor::optoLookahead (rate));
 
         const Buffer input = chain::noise (0.8f, 8000, 21);
-        const Buffer output = runOpto (chain, input);
+        const Buffer output = chain::runStage (chain, kOptoStage, input);
 
         for (int ch = 0; ch < 2; ++ch)
             for (int i = 0; i < input.getNumSamples(); ++i)
@@ -120,7 +107,7 @@ TEST (Opto, ThermalMemorySlowsTheReleaseAfterLongReduction)
         for (int ch = 0; ch < 2; ++ch)
             input.copyFrom (ch, 0, tone, ch, 0, burst);
 
-        runOpto (chain, input);
+        chain::runStage (chain, kOptoStage, input);
 
         // 34 dB over the threshold at ratio 20: about 32 dB of static reduction.
         const float gainAfterRecoveryDb = chain.processor.opto.optoGainStateDb[0];
@@ -135,7 +122,7 @@ TEST (Opto, ChannelsBeyondTheSecondComeOutSilent)
 {
     Chain chain;
     setPlainOpto (chain, 4.0f, -30.0f, 100.0f);
-    const Buffer output = runOpto (chain, chain::noise (0.5f, 2048, 13, 4));
+    const Buffer output = chain::runStage (chain, kOptoStage, chain::noise (0.5f, 2048, 13, 4));
 
     EXPECT_GT (chain::peak (output, 1, 0, 2048), 0.0f);
     EXPECT_EQ (chain::peak (output, 2, 0, 2048), 0.0f);

@@ -1,4 +1,4 @@
-#include "ChainFixture.h"
+#include "StageRun.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -14,20 +14,7 @@ using chain::Chain;
 
 constexpr int kBlock = 512;
 
-// Runs the voice stage alone over the input in the chain's blocks, with the
-// effective settings refreshed from the parameters first.
-Buffer runVoice (Chain& chain, const Buffer& input)
-{
-    Buffer output (input);
-    chain.processor.computeEffective();
-    for (int start = 0; start < input.getNumSamples(); start += chain.blockSize())
-    {
-        const int n = std::min (chain.blockSize(), input.getNumSamples() - start);
-        Buffer view (output.getArrayOfWritePointers(), output.getNumChannels(), start, n);
-        chain.processor.processVoice (view, n);
-    }
-    return output;
-}
+constexpr chain::StageFunction kVoiceStage = &VocalChannelProcessor::processVoice;
 
 // The neutral ADVANCED chain with a hard-knee voice compressor, prepared again
 // so the ramps start from these settings.
@@ -101,7 +88,7 @@ TEST (Voice, PeakDetectorSetsTheReduction)
     setHardKneeVoice (chain, 4.0f, -30.0f, 1.0f);
 
     const float amplitude = juce::Decibels::decibelsToGain (-6.02f);
-    const Buffer output = runVoice (chain, chain::sine (48000.0, 1000.0, amplitude, 48000));
+    const Buffer output = chain::runStage (chain, kVoiceStage, chain::sine (48000.0, 1000.0, amplitude, 48000));
 
     EXPECT_NEAR (chain.processor.voiceGrDb, 17.985f, 0.006f);
     EXPECT_NEAR (gainDb (chain::rms (output, 0, 24000, 48000), amplitude / std::sqrt (2.0f)), -17.985f, 0.02f);
@@ -121,7 +108,7 @@ TEST (Voice, GainFallsBeforeABurstReachesTheOutput)
     for (int ch = 0; ch < 2; ++ch)
         input.setSample (ch, impulseAt, 1.0f + carrier);
 
-    const Buffer output = runVoice (chain, input);
+    const Buffer output = chain::runStage (chain, kVoiceStage, input);
     const auto gainAt = [&] (int i) { return output.getSample (0, i) / input.getSample (0, i - 484); };
 
     int firstReduced = -1;
@@ -276,7 +263,7 @@ TEST (Voice, ZeroSaturationAmountIsBitExact)
 TEST (Voice, ChannelsBeyondTheSecondComeOutSilent)
 {
     Chain chain;
-    const Buffer output = runVoice (chain, chain::noise (0.5f, 4 * kBlock, 11, 4));
+    const Buffer output = chain::runStage (chain, kVoiceStage, chain::noise (0.5f, 4 * kBlock, 11, 4));
 
     EXPECT_GT (chain::peak (output, 1, 0, 4 * kBlock), 0.0f);
     EXPECT_EQ (chain::peak (output, 2, 0, 4 * kBlock), 0.0f);
@@ -352,7 +339,7 @@ TEST (Voice, LookaheadIsAtLeastOneSample)
     EXPECT_EQ (chain.latency(), VocalChannelProcessor::optoLookahead (40.0) + 1 + NoiseReductionState::kFrameSize
                                     + VocalChannelProcessor::limiterLookahead (40.0));
 
-    runVoice (chain, chain::step (0.5f, 0.5f, 0, 64));
+    chain::runStage (chain, kVoiceStage, chain::step (0.5f, 0.5f, 0, 64));
     EXPECT_GT (chain.processor.voiceGrDb, 10.0f);
 }
 
