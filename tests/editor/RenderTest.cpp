@@ -100,7 +100,8 @@ TEST_F (SimplePageRender, MissingArtworkLeavesTheRestDrawn)
     editor.skin.amountHalo = {};
     editor.skin.bgSimple = {};
     editor.skin.modePaddle = {};
-    const auto image = renderWith (100.0f, 2);
+    *processor.amountParam = 100.0f;
+    const auto image = editor_test::render (editor);
 
     EXPECT_EQ (image.getPixelAt (5, 5), juce::Colour (0xff0d1117)) << "the window's fill shows";
     EXPECT_NE (image.getPixelAt (355, 162), juce::Colour (0xff0d1117)) << "the knob is still drawn";
