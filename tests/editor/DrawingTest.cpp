@@ -195,6 +195,10 @@ TEST_F (IndicatorDrawing, BarGrowsDownFromTheTopOverTheTrack)
     EXPECT_EQ (at (41, 58), juce::Colours::red);
     EXPECT_EQ (at (41, 59), juce::Colours::grey);
 
+    canvas.clear (canvas.getBounds());
+    editor.drawIndicator (g, area, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ (redRows(), 0) << "a reduction that is not a number shows none";
+
     // The red art is revealed from its top, at the whole image's scale.
     editor.drawIndicator (g, area, 90.0f);
     EXPECT_EQ (at (41, 97), juce::Colours::yellow);

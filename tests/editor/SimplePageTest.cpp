@@ -25,7 +25,8 @@ protected:
 TEST_F (SimplePage, KnobFrameBendsAtFifty)
 {
     const std::pair<float, int> cases[] = { { 0.0f, 0 }, { 25.0f, 11 }, { 50.0f, 22 }, { 70.0f, 30 },
-                                            { 75.0f, 32 }, { 100.0f, 41 }, { -5.0f, 0 }, { 130.0f, 41 } };
+                                            { 75.0f, 32 }, { 100.0f, 41 }, { -5.0f, 0 }, { 130.0f, 41 },
+                                            { std::numeric_limits<float>::quiet_NaN(), 22 } };
     for (auto [value, frame] : cases)
         EXPECT_EQ (DorvalinEditor::amountFrame (value), frame) << value;
 }
