@@ -85,8 +85,8 @@ public:
     // The amount knob's filmstrip frame for an amount of 0..100 (bent at 50).
     static int amountFrame (float amount);
 
-    // The SIMPLE page's share of the mouse; simpleMouseDown reports whether a
-    // region took the press.
+    // The SIMPLE page's share of the mouse: press on the knob, lamps, labels and
+    // paddle; the amount drag; the amount reset.
     void simpleMouseDown (juce::Point<float> position);
     void simpleMouseDrag (juce::Point<float> position);
     void simpleMouseDoubleClick (juce::Point<float> position);
