@@ -29,6 +29,29 @@ juce::String field (const juce::StringArray& lines, const juce::String& key)
             return line.fromFirstOccurrenceOf (": ", false, false);
     return "<missing>";
 }
+
+// Writes a 32-bit float stereo WAV file for the host to render.
+bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    file.deleteFile();
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> writer (
+        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, (unsigned int) audio.getNumChannels(), 32, {}, 0));
+    return writer != nullptr && writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+}
+
+juce::AudioBuffer<float> readWav (const juce::File& file)
+{
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (file.createInputStream().release(), true));
+    juce::AudioBuffer<float> audio;
+    if (reader != nullptr)
+    {
+        audio.setSize ((int) reader->numChannels, (int) reader->lengthInSamples);
+        reader->read (&audio, 0, audio.getNumSamples(), 0, true, true);
+    }
+    return audio;
+}
 } // namespace
 
 TEST (HostEndToEnd, BundleReportsItsIdentityAndParameters)
@@ -60,6 +83,32 @@ TEST (HostEndToEnd, StateRoundTripsBetweenInstances)
                                                                 "--set", "Amount=33", "--set", "Mode=WARM",
                                                                 "--set", "Brickwall Limiter=1", "--set", "Voice Body Q=3.3" }));
     EXPECT_EQ (field (lines, "differences"), "0");
+}
+
+// Full-scale noise bursts pushed 24 dB further by the output gain: the rendered
+// file stays at or below the limiter's -3 dBFS ceiling.
+TEST (HostEndToEnd, RenderWithTheLimiterStaysBelowMinus3dBFS)
+{
+    const juce::TemporaryFile input (".wav"), output (".wav");
+    juce::AudioBuffer<float> audio (2, 96000);
+    juce::Random random (5);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            audio.setSample (ch, i, (i / 4800) % 2 == 0 ? random.nextFloat() * 2.0f - 1.0f : 0.0f);
+    ASSERT_TRUE (writeWav (input.getFile(), audio, 48000.0));
+
+    const auto lines = juce::StringArray::fromLines (runHost ({ "render", DORVALIN_BUNDLE_PATH,
+                                                                input.getFile().getFullPathName(),
+                                                                output.getFile().getFullPathName(),
+                                                                "--set", "GUI Mode=ADVANCED",
+                                                                "--set", "Brickwall Limiter=1",
+                                                                "--set", "Output Gain=24" }));
+
+    const auto rendered = readWav (output.getFile());
+    ASSERT_EQ (rendered.getNumSamples(), audio.getNumSamples());
+    const float ceiling = std::pow (10.0f, -3.0f / 20.0f);
+    EXPECT_LE (rendered.getMagnitude (0, rendered.getNumSamples()), ceiling * (1.0f + 1.0e-6f));
+    EXPECT_GT (rendered.getMagnitude (0, rendered.getNumSamples()), 0.5f * ceiling);
 }
 
 #endif
