@@ -22,6 +22,13 @@ constexpr double kPeakFloor = 1.0e-9;
 // biquad's size, so later in-place writes fit it.
 const std::array<float, 6> kIdentityBiquad { 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f };
 
+// A flat band: numerator equal to the denominator. From a zero state such a
+// biquad returns every input exactly and its state stays zero.
+bool isPassThrough (const std::array<float, 6>& c)
+{
+    return c[0] == 1.0f && c[1] == c[4] && c[2] == c[5];
+}
+
 float timeCoefficient (float milliseconds, double sampleRate)
 {
     return (float) onePoleCoefficient (std::fmax ((double) milliseconds, kMinTimeMs) * 0.001, sampleRate);
@@ -78,6 +85,7 @@ void VoiceState::prepareEqualiser()
             band.coefficients = new IirCoefficients (kIdentityBiquad);
 
     eqDesignRate = 0.0;
+    eqBandInUse.fill (false);
 }
 
 void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGainDb, double sampleRate)
@@ -105,6 +113,9 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
                                                   (float) (b2 * design.numeratorGain), 1.0f, (float) a1, (float) a2 };
         writeBiquad (eqL[(size_t) band], coefficients);
         writeBiquad (eqR[(size_t) band], coefficients);
+
+        if (! isPassThrough (coefficients))
+            eqBandInUse[(size_t) band] = true;
     }
 }
 
@@ -157,15 +168,22 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
         }
 
         deepestDb = std::fmin (deepestDb, gainDb);
-
-        float z = delayed * gain;
-        for (auto& band : equaliser)
-            z = band.processSample (z);
-
-        samples[i] = saturator.process (z);
+        samples[i] = delayed * gain;
     }
 
     voiceGainStateDb[channel] = gainDb;
+
+    // Each band runs over the whole block in turn: the same arithmetic per
+    // sample as band after band per sample, with the band's state in registers.
+    juce::dsp::AudioBlock<float> block (&samples, 1, (size_t) numSamples);
+    for (size_t band = 0; band < equaliser.size(); ++band)
+        if (eqBandInUse[band])
+            equaliser[band].process (juce::dsp::ProcessContextReplacing<float> (block));
+
+    if (saturator.amount > 0.0f)
+        for (int i = 0; i < numSamples; ++i)
+            samples[i] = saturator.process (samples[i]);
+
     return deepestDb;
 }
 

@@ -75,8 +75,6 @@ struct VoiceSaturator
 
     float process (float z) const noexcept
     {
-        if (amount <= 0.0f)
-            return z;
         return z + ((std::tanh (drive * z + warmth) - warmthOffset) * inverseDrive - z) * amount;
     }
 };
@@ -98,6 +96,12 @@ struct VoiceState
 
     std::array<EqBandDesign, EffectiveSettings::kNumEqBands> eqDesigns;
     double eqDesignRate = 0.0;
+
+    // A band joins the filtering the first time it is designed as anything but
+    // a pass-through and stays in until the next preparation. Until then its
+    // state is zero and it passes every sample unchanged, so leaving it out
+    // changes nothing (in ADVANCED mode 13 of the 21 bands stay flat).
+    std::array<bool, EffectiveSettings::kNumEqBands> eqBandInUse {};
 
     // Gives every equaliser filter a biquad coefficient object of its own and
     // forgets the last designs; message thread only (it allocates).

@@ -190,7 +190,8 @@ TEST (Voice, EqualiserBandsGiveTheirGain)
 }
 
 // The in-place coefficient writes give exactly what freshly built filters give,
-// also when a band changes between blocks (the filter state carries over).
+// also when a band changes between blocks (the filter state carries over) and
+// when a band that started flat comes into use and goes flat again.
 TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
 {
     Chain chain (48000.0, kBlock);
@@ -199,6 +200,7 @@ TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
     chain.set ("cp_drive", 0.0f);
     chain.set ("cp_satAmt", 0.0f);
     chain.set ("cp_trim", 0.0f);
+    chain.set ("cp_eq5Gain", 0.0f);
     chain.processor.prepareToPlay (48000.0, kBlock);
 
     const Buffer input = chain::noise (0.3f, 4 * kBlock, 7);
@@ -208,8 +210,8 @@ TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
 
     for (int block = 0; block < 4; ++block)
     {
-        if (block == 2)
-            chain.set ("cp_eq5Gain", -9.0f);
+        if (block > 0)
+            chain.set ("cp_eq5Gain", block == 1 ? -9.0f : 0.0f);
 
         p.computeEffective();
         const double broadband = std::pow (10.0, p.cpBbGainParam->get() / 20.0);
@@ -226,13 +228,19 @@ TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
         Buffer view (output.getArrayOfWritePointers(), 2, block * kBlock, kBlock);
         p.processVoice (view, kBlock);
 
-        for (int i = block * kBlock; i < (block + 1) * kBlock; ++i)
+        Buffer expected (1, kBlock);
+        for (int i = 0; i < kBlock; ++i)
         {
-            float z = i >= 484 ? input.getSample (0, i - 484) : 0.0f;
-            for (auto& band : reference)
-                z = band.processSample (z);
-            ASSERT_EQ (output.getSample (0, i), z) << "sample " << i;
+            const int delayed = block * kBlock + i - 484;
+            expected.setSample (0, i, delayed >= 0 ? input.getSample (0, delayed) : 0.0f);
         }
+
+        juce::dsp::AudioBlock<float> expectedBlock (expected);
+        for (auto& band : reference)
+            band.process (juce::dsp::ProcessContextReplacing<float> (expectedBlock));
+
+        for (int i = 0; i < kBlock; ++i)
+            ASSERT_EQ (output.getSample (0, block * kBlock + i), expected.getSample (0, i)) << "sample " << i;
     }
 }
 
