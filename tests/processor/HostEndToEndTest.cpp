@@ -77,6 +77,17 @@ TEST (HostEndToEnd, BundleReportsItsIdentityAndParameters)
     EXPECT_EQ (field (lines, "param 87"), "Bypass");
 }
 
+TEST (HostEndToEnd, BundleReportsItsLatencyOncePrepared)
+{
+    const std::pair<const char*, const char*> cases[] = { { "48000", "1700" }, { "44100", "1647" }, { "96000", "2376" } };
+
+    for (const auto& [rate, latency] : cases)
+    {
+        const auto lines = juce::StringArray::fromLines (runHost ({ "info", DORVALIN_BUNDLE_PATH, "--rate", rate }));
+        EXPECT_EQ (field (lines, juce::String ("latency at ") + rate + " Hz"), latency);
+    }
+}
+
 TEST (HostEndToEnd, StateRoundTripsBetweenInstances)
 {
     const auto lines = juce::StringArray::fromLines (runHost ({ "roundtrip", DORVALIN_BUNDLE_PATH,

@@ -94,6 +94,18 @@ bool applySettings (juce::AudioProcessor& plugin, const juce::StringArray& setti
     return true;
 }
 
+// The plug-in reports its latency from prepareToPlay, and the VST3 hosting code
+// learns of it through a restart request that is delivered on the message loop,
+// as in a DAW. Pump the loop until it arrives (or a reasonable time has passed).
+void prepareAndSettle (juce::AudioProcessor& plugin, double rate, int block)
+{
+    const auto before = plugin.getLatencySamples();
+    plugin.prepareToPlay (rate, block);
+
+    for (int i = 0; i < 100 && plugin.getLatencySamples() == before; ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+}
+
 void setStereoLayout (juce::AudioProcessor& plugin)
 {
     juce::AudioProcessor::BusesLayout layout;
@@ -126,7 +138,7 @@ int runInfo (const Options& o)
         std::cout << "param " << i << ": " << params[i]->getName (1024) << "\n";
 
     std::cout << "latency before prepare: " << plugin->getLatencySamples() << "\n";
-    plugin->prepareToPlay (o.rate, o.block);
+    prepareAndSettle (*plugin, o.rate, o.block);
     std::cout << "latency at " << o.rate << " Hz: " << plugin->getLatencySamples() << "\n";
     plugin->releaseResources();
     return 0;
@@ -151,7 +163,7 @@ int runRender (const Options& o)
         return 1;
 
     setStereoLayout (*plugin);
-    plugin->prepareToPlay (reader->sampleRate, o.block);
+    prepareAndSettle (*plugin, reader->sampleRate, o.block);
 
     const auto length = (int) reader->lengthInSamples;
     juce::AudioBuffer<float> audio (2, length);
