@@ -32,7 +32,7 @@ float mixedReductionDb (float deepestGainDb, float mix)
 float OptoState::gainStep (int channel, double linkedMeanSquare, const OptoSettings& s)
 {
     const double meanSquare = optoMeanSquare[channel] * (1.0 - s.link) + linkedMeanSquare * s.link;
-    const double levelDb = 10.0 * std::log10 (std::fmax (meanSquare, kMeanSquareFloor));
+    const double levelDb = 10.0 * std::log10 (std::max (meanSquare, kMeanSquareFloor));
     const auto targetDb = (float) VocalChannelProcessor::compStaticGainDb (levelDb, s.thresholdDb, s.ratio, s.kneeDb);
 
     auto& heat = optoHeat[channel];
@@ -78,7 +78,7 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
 
             const double detected = (double) drive * (s.detectInput ? input : delayed[ch]);
             optoMeanSquare[ch] = optoMeanSquare[ch] * s.rmsCoefficient + (1.0 - s.rmsCoefficient) * detected * detected;
-            linkedMeanSquare = std::fmax (linkedMeanSquare, optoMeanSquare[ch]);
+            linkedMeanSquare = std::max (linkedMeanSquare, optoMeanSquare[ch]);
         }
 
         optoDelayPos = optoDelayPos + 1 == optoLookaheadSamples ? 0 : optoDelayPos + 1;
@@ -86,7 +86,7 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
         for (int ch = 0; ch < numChannels; ++ch)
         {
             const float gainDb = gainStep (ch, linkedMeanSquare, s);
-            deepestDb = std::fmin (deepestDb, gainDb);
+            deepestDb = std::min (deepestDb, gainDb);
 
             float wet = delayed[ch] * drive * dbToGain (gainDb);
             if (s.saturation > 0.0f)

@@ -74,7 +74,7 @@ void MaxWindow::push (float value) noexcept
 
 double VoiceCompressor::targetGainDb (float peak) const
 {
-    const auto levelDb = 20.0 * std::log10 (std::fmax ((double) peak, kPeakFloor));
+    const auto levelDb = 20.0 * std::log10 (std::max ((double) peak, kPeakFloor));
     return VocalChannelProcessor::compStaticGainDb (levelDb, thresholdDb, ratio, kneeDb);
 }
 
@@ -167,7 +167,7 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
             gain = dbToGain (gainDb);
         }
 
-        deepestDb = std::fmin (deepestDb, gainDb);
+        deepestDb = std::min (deepestDb, gainDb);
         samples[i] = delayed * gain;
     }
 
