@@ -57,6 +57,13 @@ inline double onePoleCoefficient (double seconds, double sampleRate)
     return std::exp (-1.0 / (seconds * sampleRate));
 }
 
+// One-pole smoothing coefficient for a time in milliseconds, floored at the
+// stage's own shortest time, in single precision for the per-sample loops.
+inline float millisecondsCoefficient (float milliseconds, double minimumMs, double sampleRate)
+{
+    return (float) onePoleCoefficient (std::fmax ((double) milliseconds, minimumMs) * 0.001, sampleRate);
+}
+
 // Fraction of the remaining distance a block of n samples covers when gliding
 // with the given time constant.
 inline float glideFactor (int numSamples, double seconds, double sampleRate)

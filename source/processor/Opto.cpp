@@ -17,7 +17,7 @@ constexpr float kFullHeatReductionDb = 12.0f;
 
 float timeCoefficient (float milliseconds, double sampleRate)
 {
-    return (float) onePoleCoefficient (std::fmax ((double) milliseconds, kMinTimeMs) * 0.001, sampleRate);
+    return millisecondsCoefficient (milliseconds, kMinTimeMs, sampleRate);
 }
 
 // The reduction the deepest gain state causes after the dry/wet mix.

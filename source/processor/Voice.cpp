@@ -31,7 +31,7 @@ bool isPassThrough (const std::array<float, 6>& c)
 
 float timeCoefficient (float milliseconds, double sampleRate)
 {
-    return (float) onePoleCoefficient (std::fmax ((double) milliseconds, kMinTimeMs) * 0.001, sampleRate);
+    return millisecondsCoefficient (milliseconds, kMinTimeMs, sampleRate);
 }
 } // namespace
 
