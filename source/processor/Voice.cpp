@@ -173,8 +173,9 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
 
     voiceGainStateDb[channel] = gainDb;
 
-    // Each band runs over the whole block in turn: the same arithmetic per
-    // sample as band after band per sample, with the band's state in registers.
+    // Each band runs over the whole block in turn, with its state in registers:
+    // the same arithmetic per sample as band after band per sample, except that
+    // a state below 1e-8 is flushed to zero at the end of the block.
     juce::dsp::AudioBlock<float> block (&samples, 1, (size_t) numSamples);
     for (size_t band = 0; band < equaliser.size(); ++band)
         if (eqBandInUse[band])

@@ -23,7 +23,8 @@ struct MaxWindow
     std::int32_t count = 0;
     std::int64_t now = 0;
 
-    // Sizes the rings for a window of at least one sample; the only call that allocates.
+    // Sizes the rings for a window of windowLength samples (the caller keeps it
+    // at least 1) and empties it; the only call that allocates.
     void reset (int windowLength);
 
     // Adds the next value; of two equal values the newer one survives.
