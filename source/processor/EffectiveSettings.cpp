@@ -8,6 +8,7 @@ constexpr float kShelfHpfBaseHz = 55.0f;
 constexpr float kShelfHpfSpanHz = 10.0f;
 constexpr float kShelfRiseStartDb = 12.0f;
 constexpr float kShelfRiseEndDb = 17.6f;
+constexpr float kShelfRiseSpanDb = 5.6f; // as a float of its own: 17.6f - 12.0f is 5.6000004
 
 // ADVANCED rules.
 constexpr float kAdvancedOutputBoostDb = 5.0f;
@@ -44,7 +45,7 @@ float VocalChannelProcessor::shelfHpfTargetHz (float shelfGainDb)
 
     return kShelfHpfBaseHz
            + (juce::jmin (shelfGainDb, kShelfRiseEndDb) - kShelfRiseStartDb) * kShelfHpfSpanHz
-                 / (kShelfRiseEndDb - kShelfRiseStartDb);
+                 / kShelfRiseSpanDb;
 }
 
 void VocalChannelProcessor::computeEffective()

@@ -174,6 +174,18 @@ TEST_F (EffectiveSettingsTest, AdvancedHighPassFollowsTheAirBandAndTheShelf)
     }
 }
 
+TEST (ShelfHighPass, RisesTenHertzOverFivePointSixDecibels)
+{
+    // Exact to the float: the rise divides by 5.6 dB itself, not by a span
+    // worked out from the two float edges (5.6000004).
+    const std::pair<float, float> cases[] = {
+        { 14.0f, 58.571430f }, { 12.001148f, 55.002052f }, { 16.934f, 63.810715f }, { 17.6f, 65.0f },
+    };
+
+    for (const auto& [shelfDb, expectedHz] : cases)
+        EXPECT_EQ (VocalChannelProcessor::shelfHpfTargetHz (shelfDb), expectedHz) << shelfDb;
+}
+
 TEST_F (EffectiveSettingsTest, AdvancedAntiBoomDepthStepsWithTheShelf)
 {
     const std::pair<float, float> cases[] = {
