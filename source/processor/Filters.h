@@ -65,8 +65,9 @@ inline float millisecondsCoefficient (float milliseconds, double minimumMs, doub
 }
 
 // Fraction of the remaining distance a block of n samples covers when gliding
-// with the given time constant.
+// with the given time constant: the exponential is rounded to float first and
+// taken from 1 in float, which fixes the glide's last bit.
 inline float glideFactor (int numSamples, double seconds, double sampleRate)
 {
-    return (float) (1.0 - std::exp (-(double) numSamples / (seconds * sampleRate)));
+    return 1.0f - (float) std::exp (-(double) numSamples / (seconds * sampleRate));
 }

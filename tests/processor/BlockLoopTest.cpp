@@ -111,6 +111,23 @@ TEST (BlockLoop, DryWetGlidesLinearlyWithinABlockAndSnapsToItsTarget)
     EXPECT_EQ (p.wetMixCurrent, 0.24f);
 }
 
+// The glide factor is the exponential rounded to float and then taken from 1
+// in float; rounding 1 - exp as a whole lands one step off in the last bit.
+TEST (BlockLoop, DryWetGlideFactorTakesTheRoundedExponentialFromOne)
+{
+    const std::pair<double, int> cases[] = { { 48000.0, 512 }, { 44100.0, 256 }, { 96000.0, 32 }, { 48000.0, 0 } };
+    for (const auto& [fs, n] : cases)
+    {
+        chain::Chain chain (fs, 512);
+        auto& p = chain.processor;
+        p.wetMixTarget = 1.0f;
+        p.wetMixCurrent = 0.0f;
+        chain::Buffer block = chain::silence (n);
+        p.blendDry (block, n);
+        EXPECT_EQ (p.wetMixCurrent, 1.0f - (float) std::exp (-(double) n / (0.03 * fs))) << fs << " " << n;
+    }
+}
+
 TEST (BlockLoop, FullyWetOutputIgnoresTheDryBuffer)
 {
     chain::Chain chain;
@@ -160,6 +177,32 @@ TEST (BlockLoop, FourChannelBufferIsGainedAndMeteredOnEveryChannel)
     chain.processor.processBlock (block, midi);
     EXPECT_NEAR (chain.processor.inPeakDb.load(), levelDb (0.25f) + 6.0f, 1.0e-3f);
     EXPECT_EQ (chain.processor.inPeakHoldDb.load(), chain.processor.inPeakDb.load());
+}
+
+// A hold cell only rises: a quieter block leaves it, and once the editor has
+// taken it (leaving -100) the next block raises it again.
+TEST (BlockLoop, HoldCellsRiseToTheLoudestBlockUntilTaken)
+{
+    chain::Chain chain (48000.0, 512);
+    chain.setNeutralAdvanced();
+    auto& p = chain.processor;
+    chain.process (chain::step (0.5f, 0.5f, 0, 512));
+    chain.process (chain::silence (4096));
+    const float loudIn = p.inPeakHoldDb.load();
+    const float loudOut = p.outPeakHoldDb.load();
+    EXPECT_NEAR (loudIn, levelDb (0.5f), 1.0e-4f);
+    EXPECT_GT (loudOut, -100.0f);
+
+    chain.process (chain::step (0.1f, 0.1f, 0, 512));
+    EXPECT_EQ (p.inPeakHoldDb.load(), loudIn);
+    EXPECT_EQ (p.outPeakHoldDb.load(), loudOut);
+
+    p.inPeakHoldDb.exchange (-100.0f);
+    p.outPeakHoldDb.exchange (-100.0f);
+    chain.process (chain::step (0.1f, 0.1f, 0, 512));
+    EXPECT_EQ (p.inPeakHoldDb.load(), p.inPeakDb.load());
+    EXPECT_EQ (p.outPeakHoldDb.load(), p.outPeakDb.load());
+    EXPECT_NEAR (p.inPeakHoldDb.load(), levelDb (0.1f), 1.0e-4f);
 }
 
 // A NaN or infinite input sample acts exactly like a zero and leaves no trace in
