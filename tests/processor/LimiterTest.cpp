@@ -215,6 +215,23 @@ TEST (Limiter, MonoLimitsChannelZeroAndFurtherChannelsPassUntouched)
     EXPECT_EQ (three.getSample (0, L - 1), 0.0f);
 }
 
+// The reported reduction is the block's deepest gain in dB: none while the gain
+// stays at 0.999 or above, capped at 100 dB when the gain reaches 0.
+TEST (Limiter, ReportsTheBlocksDeepestGain)
+{
+    const std::pair<float, float> cases[] = {
+        { kCeiling * 1.0005f, 0.0f }, { kCeiling * 1.002f, 0.0173f }, { kCeiling * 2.0f, 6.0206f }, { INFINITY, 100.0f }
+    };
+    for (const auto& [peak, reductionDb] : cases)
+    {
+        PreparedLimiter limiter;
+        chain::Buffer buffer = chain::silence (2048);
+        buffer.setSample (0, 100, peak);
+        limiter.processor.processLimiter (buffer, 2048);
+        EXPECT_NEAR (limiter.processor.limGrDb, reductionDb, 1.0e-3f) << peak;
+    }
+}
+
 // An infinite sample needs a gain of 0; it leaves as silence, not 0 x inf.
 TEST (Limiter, InfiniteSampleLeavesAsSilence)
 {

@@ -41,6 +41,9 @@ TEST (Preparation, SecondPreparationResetsLevelsAndKeepsHoldCells)
     const float inHold = p.inPeakHoldDb.load();
     const float outHold = p.outPeakHoldDb.load();
     ASSERT_GT (inHold, -100.0f);
+    p.hpfShownHz = 70.5f;
+    p.totalGrDb = 4.25f;
+    p.expGainDb = -7.5f;
 
     p.prepareToPlay (48000.0, 512);
     EXPECT_EQ (chain.latency(), 1700);
@@ -49,6 +52,9 @@ TEST (Preparation, SecondPreparationResetsLevelsAndKeepsHoldCells)
     EXPECT_EQ (p.outPeakDb.load(), -100.0f);
     EXPECT_EQ (p.inPeakHoldDb.load(), inHold);
     EXPECT_EQ (p.outPeakHoldDb.load(), outHold);
+    EXPECT_EQ (p.hpfShownHz.load(), 70.5f);
+    EXPECT_EQ (p.totalGrDb.load(), 4.25f);
+    EXPECT_EQ (p.expGainDb.load(), -7.5f);
     EXPECT_EQ (p.agcPos.load(), 0.0f);
     EXPECT_FLOAT_EQ (p.expThrInUseDb.load(), -29.68f);
 }
