@@ -9,7 +9,7 @@ namespace
 bool sameStoredValue (float a, float b)
 {
     const float difference = std::abs (a - b);
-    return difference < std::numeric_limits<float>::min()
+    return difference <= std::numeric_limits<float>::min()
         || difference <= std::numeric_limits<float>::epsilon() * std::max (std::abs (a), std::abs (b));
 }
 } // namespace

@@ -46,4 +46,16 @@ TEST (ParameterWrite, ChangedValuesAreSentOnceAndOutOfRangeValuesPulledToTheEnds
     parameter_write::write (static_cast<juce::AudioParameterFloat*> (nullptr), 1.0f);
     EXPECT_EQ (recorder.changes.size(), 3u);
 }
+
+TEST (ParameterWrite, DifferenceOfTheSmallestNormalFloatCountsAsTheSameValue)
+{
+    juce::AudioParameterFloat unit { juce::ParameterID { "unit", 1 }, "Unit", juce::NormalisableRange<float> (0.0f, 1.0f), 0.0f };
+    const float smallestNormal = std::numeric_limits<float>::min();
+
+    parameter_write::write (&unit, smallestNormal);
+    EXPECT_EQ (unit.get(), 0.0f);
+
+    parameter_write::write (&unit, 2.0f * smallestNormal);
+    EXPECT_EQ (unit.get(), 2.0f * smallestNormal);
+}
 } // namespace
