@@ -25,6 +25,7 @@ void VocalChannelProcessor::nrPrepare()
         channel.reset();
 
     nr.nrBandLoBuiltHz = -1.0f;
+    std::fill (std::begin (nr.nrBandWeight), std::end (nr.nrBandWeight), 1.0f);
     nr.riderFastEnv = 0.0f;
     nr.riderSlowEnv = 0.0f;
     nr.riderState = 0.0f;

@@ -141,3 +141,78 @@ TEST (Preparation, SimpleModeStartsTheDryWetAtTheAmountsTarget)
         EXPECT_EQ (chain.processor.wetMixTarget, chain.processor.wetMixCurrent) << amount;
     }
 }
+
+// Whatever a run left in the stages, preparation puts every stage back to its
+// starting values; the gain ramps start from the parameters.
+TEST (Preparation, EveryStageRestartsFromItsStartingValues)
+{
+    const std::pair<float, float> modeMakeups[] = { { 0.0f, 10.0f }, { 1.0f, 4.7f } };
+    for (const auto& [uiMode, makeupDb] : modeMakeups)
+    {
+        chain::Chain chain;
+        chain.set ("ui_mode", uiMode);
+        chain.set ("in_gain", 6.0f);
+        chain.set ("out_gain", -3.0f);
+        chain.set ("cp_drive", 6.0f);
+        chain.set ("cp_makeup", 0.5f);
+        chain.set ("op_inDrive", 3.0f);
+        chain.process (chain::noise (0.5f, 4096, 31));
+
+        auto& p = chain.processor;
+        p.antiBoom.antiBoomBandEnv = p.antiBoom.antiBoomFullEnv = 1.0f;
+        p.antiBoom.antiBoomAvgDb = 3.0f;
+        p.antiBoom.antiBoomCutDb = 4.0f;
+        p.antiBoom.antiBoomRamp = 0.5f;
+        p.antiBoom.antiBoomActive = true;
+        p.deEsser.deEssAgcAmount = p.deEsser.deEssRamp = p.deEsser.deEssCutDb = 0.5f;
+        p.deEsser.deEssFullEnv[1] = p.deEsser.deEssHighEnv[0] = 1.0f;
+        p.deEsser.deEssActive = true;
+        p.lowComp.lowCompEnv[0] = p.lowComp.lowCompEnv[1] = p.lowComp.lowCompRamp = 0.5f;
+        p.lowComp.lowCompActive = true;
+        p.agc.agcCurrentDb = 5.0f;
+        p.agc.agcMakeupCurrentDb = 0.0f;
+        p.agc.agcMeanSquare = 1.0;
+        p.opto.optoHeat[1] = 2.0f;
+        p.opto.optoGainStateDb[0] = -4.0f;
+        p.opto.optoMeanSquare[1] = 1.0;
+        p.voice.voiceGainStateDb[1] = -3.0f;
+        p.nr.nrChannels[1].noiseFloor[5] = 0.0f;
+        p.nr.nrChannels[1].gainSmooth[5] = 0.0f;
+        p.nr.nrBandWeight[5] = 0.0f;
+        p.nr.riderState = 0.7f;
+        p.nr.deReverb.drGain[5] = 0.5f;
+        p.nr.deReverb.drBandReady = 1.0f;
+        p.agcPos = 0.5f;
+
+        p.prepareToPlay (48000.0, 512);
+
+        EXPECT_EQ (p.antiBoom.antiBoomAvgDb, -60.0f);
+        EXPECT_EQ (p.antiBoom.antiBoomBandEnv + p.antiBoom.antiBoomFullEnv + p.antiBoom.antiBoomCutDb + p.antiBoom.antiBoomRamp, 0.0f);
+        EXPECT_FALSE (p.antiBoom.antiBoomActive);
+        EXPECT_EQ (p.deEsser.deEssAgcAmount + p.deEsser.deEssRamp + p.deEsser.deEssCutDb, 0.0f);
+        EXPECT_EQ (p.deEsser.deEssFullEnv[1] + p.deEsser.deEssHighEnv[0], 0.0f);
+        EXPECT_FALSE (p.deEsser.deEssActive);
+        EXPECT_EQ (p.lowComp.lowCompEnv[0] + p.lowComp.lowCompEnv[1] + p.lowComp.lowCompRamp, 0.0f);
+        EXPECT_FALSE (p.lowComp.lowCompActive);
+        EXPECT_EQ (p.agc.agcCurrentDb, 0.0f);
+        EXPECT_EQ (p.agc.agcMeanSquare, 0.0);
+        EXPECT_FLOAT_EQ (p.agc.agcMakeupCurrentDb, makeupDb) << uiMode;
+        EXPECT_EQ (p.agcPos.load(), 0.0f);
+        EXPECT_EQ (p.opto.optoHeat[1] + p.opto.optoGainStateDb[0], 0.0f);
+        EXPECT_EQ (p.opto.optoMeanSquare[1], 0.0);
+        EXPECT_EQ (p.opto.optoDelayPos, 0);
+        EXPECT_EQ (p.voice.voiceGainStateDb[1], 0.0f);
+        EXPECT_EQ (p.nr.nrChannels[1].noiseFloor[5], 1.0e9f);
+        EXPECT_EQ (p.nr.nrChannels[1].gainSmooth[5], 1.0f);
+        EXPECT_EQ (p.nr.nrBandWeight[5], 1.0f);
+        EXPECT_EQ (p.nr.riderState, 0.0f);
+        EXPECT_EQ (p.nr.deReverb.drGain[5], 1.0f);
+        EXPECT_EQ (p.nr.deReverb.drBandReady, -1.0f);
+
+        EXPECT_EQ (p.lastInGain, dbToGain (p.inGainParam->get()));
+        EXPECT_EQ (p.lastOutGain, dbToGain (p.outGainParam->get()));
+        EXPECT_EQ (p.voice.lastDriveGain, dbToGain (p.cpDriveParam->get()));
+        EXPECT_EQ (p.voice.lastMakeupGain, dbToGain (-p.cpDriveParam->get() * p.cpMakeupParam->get()));
+        EXPECT_EQ (p.opto.lastOptoDriveGain, dbToGain (p.opInDriveParam->get()));
+    }
+}
