@@ -21,9 +21,31 @@ void set (juce::RangedAudioParameter* param, float plainValue)
     param->setValueNotifyingHost (param->convertTo0to1 (plainValue));
 }
 
+// A parameter set to a value that a field of the effective settings should carry through.
+struct PassThrough
+{
+    juce::RangedAudioParameter* param;
+    float value;
+    float Eq::*field;
+};
+
 class EffectiveSettingsTest : public ::testing::Test
 {
 protected:
+    template <size_t N>
+    static void setAll (const PassThrough (&cases)[N])
+    {
+        for (const auto& c : cases)
+            set (c.param, c.value);
+    }
+
+    template <size_t N>
+    void expectPassedThrough (const PassThrough (&cases)[N]) const
+    {
+        for (const auto& c : cases)
+            EXPECT_NEAR (p.eff.*(c.field), c.value, std::abs (c.value) * 1.0e-5f) << c.param->getParameterID();
+    }
+
     void computeAdvanced()
     {
         set (p.uiModeParam, 1.0f);
@@ -86,14 +108,7 @@ TEST_F (EffectiveSettingsTest, AdvancedDefaultsFollowTheFixedRules)
 
 TEST_F (EffectiveSettingsTest, AdvancedPassesTheExpertParametersThrough)
 {
-    struct Case
-    {
-        juce::RangedAudioParameter* param;
-        float value;
-        float Eq::*field;
-    };
-
-    const Case cases[] = {
+    const PassThrough cases[] = {
         { p.expRangeParam, 41.0f, &Eq::expRangeDb },      { p.expKneeParam, 7.0f, &Eq::expKneeDb },
         { p.cpThrParam, -21.0f, &Eq::voiceThrDb },        { p.cpRatioParam, 6.5f, &Eq::voiceRatio },
         { p.cpAttackParam, 12.0f, &Eq::voiceAttackMs },   { p.cpDriveParam, 9.0f, &Eq::voiceDriveDb },
@@ -108,16 +123,14 @@ TEST_F (EffectiveSettingsTest, AdvancedPassesTheExpertParametersThrough)
         { p.agcSpeedParam, 9000.0f, &Eq::agcSpeedMs },    { p.agcFloorParam, -60.0f, &Eq::agcFloorDb },
     };
 
-    for (const auto& c : cases)
-        set (c.param, c.value);
+    setAll (cases);
     set (p.agcSpanParam, 11.0f);
     set (p.expModeParam, 2.0f);
     set (p.limiterParam, 1.0f);
     set (p.agcOnParam, 0.0f);
     computeAdvanced();
 
-    for (const auto& c : cases)
-        EXPECT_NEAR (p.eff.*(c.field), c.value, std::abs (c.value) * 1.0e-5f) << c.param->getParameterID();
+    expectPassedThrough (cases);
 
     EXPECT_NEAR (p.eff.agcSpanUpDb, 5.5f, 1.0e-5f);
     EXPECT_NEAR (p.eff.agcSpanDownDb, 5.5f, 1.0e-5f);
@@ -412,19 +425,86 @@ TEST_F (EffectiveSettingsTest, SimpleIgnoresTheParametersItReplaces)
     computeSimple (70.0f, kNormal);
     const auto before = floatOutputs (p);
 
-    set (p.outGainParam, 12.0f);
-    set (p.limiterParam, 1.0f);
-    set (p.expModeParam, 2.0f);
-    set (p.agcSpanParam, 2.0f);
-    set (p.nrMixParam, 10.0f);
-    set (p.opRatioParam, 9.0f);
-    setEqGain (Eq::kEqAirPeak, -20.0f);
-    setEqGain (Eq::kEqLowShelf, 24.0f);
+    const std::pair<juce::RangedAudioParameter*, float> replaced[] = {
+        { p.outGainParam, 12.0f },     { p.limiterParam, 1.0f },     { p.expModeParam, 2.0f },
+        { p.agcSpanParam, 2.0f },      { p.nrMixParam, 10.0f },      { p.opRatioParam, 9.0f },
+        { p.expRangeParam, 5.0f },     { p.cpDriveParam, 20.0f },    { p.cpSatWarmParam, 0.9f },
+        { p.opThresholdParam, -5.0f }, { p.opMixParam, 10.0f },      { p.opRelSlowParam, 6000.0f },
+        { p.nrRiderParam, 90.0f },     { p.nrReductParam, 40.0f },   { p.nrBandloParam, 9000.0f },
+        { p.agcOnParam, 0.0f },        { p.agcTargetParam, -50.0f }, { p.agcSpeedParam, 15000.0f },
+        { p.agcFloorParam, -10.0f },
+    };
+
+    for (const auto& [param, value] : replaced)
+        set (param, value);
+    for (int band = Eq::kEqAirPeak; band <= Eq::kEqProximityLift; ++band)
+        setEqGain (band, band % 2 == 0 ? 24.0f : -20.0f);
     p.computeEffective();
 
     EXPECT_EQ (floatOutputs (p), before);
     EXPECT_EQ (p.eff.expModeIndex, 1);
     EXPECT_TRUE (p.eff.limiterEnabled);
+    EXPECT_TRUE (p.eff.agcEnabled);
+}
+
+TEST_F (EffectiveSettingsTest, SimpleKeepsTheExpertOptoSettingsOutsideMax)
+{
+    const PassThrough cases[] = {
+        { p.opThermalParam, 0.3f, &Eq::optoThermal },   { p.opInDriveParam, 3.0f, &Eq::optoInDriveDb },
+        { p.opAttackParam, 20.0f, &Eq::optoAttackMs },  { p.opRelFastParam, 150.0f, &Eq::optoRelFastMs },
+        { p.opRmsWinParam, 60.0f, &Eq::optoRmsMs },     { p.opMakeupParam, -4.0f, &Eq::optoMakeupDb },
+        { p.expKneeParam, 7.0f, &Eq::expKneeDb },
+    };
+
+    setAll (cases);
+    setEqGain (0, -9.0f);
+
+    for (int character : { kNormal, kWarm })
+    {
+        computeSimple (90.0f, character);
+        expectPassedThrough (cases);
+        EXPECT_NEAR (p.eff.eqGainDb[0], -9.0f, 1.0e-5f);
+        EXPECT_FLOAT_EQ (p.eff.optoProgRelDb, 0.0f);
+        EXPECT_FALSE (p.eff.optoDetectInput);
+    }
+}
+
+TEST_F (EffectiveSettingsTest, SimpleCompressorSaturationAndToneFollowTheMacro)
+{
+    struct Row
+    {
+        float amount;
+        int character;
+        float satWarm, driveDb, attackMs, optoThrDb, optoRatio, highShelfDb, bodyDb, presenceDb, proxDipDb, proxLiftDb;
+        bool detectInput;
+    };
+
+    // Worked out by hand from the macro's formulas with the default cp_attack of 0.0451 ms.
+    const Row rows[] = {
+        { 10.0f, kNormal, 0.02196f, 1.716f, 0.0451f, -30.384f, 1.3968f, 0.192f, 2.336f, 3.288f, -0.288f, 0.192f, false },
+        { 37.5f, kNormal, 0.205f, 3.075f, 2.02255f, -35.55f, 2.0725f, 1.4f, 4.45f, 5.1f, 0.4f, 1.4f, false },
+        { 70.0f, kNormal, 0.30802f, 4.6203f, 4.0f, -39.5472f, 2.70944f, 2.7736f, 6.8538f, 7.1604f, 0.8396f, 6.6707f, false },
+        { 50.0f, kMax, 0.274f, 4.11f, 4.0f, -44.32f, 4.264f, 2.32f, 6.56f, 6.48f, 2.77f, 4.57f, false },
+        { 100.0f, kMax, 0.4f, 6.0f, 4.0f, -50.0f, 6.0f, 4.0f, 10.0f, 9.0f, 1.5f, 8.5f, true },
+    };
+
+    for (const auto& r : rows)
+    {
+        computeSimple (r.amount, r.character);
+        SCOPED_TRACE (testing::Message() << "amount " << r.amount << ", character " << r.character);
+
+        EXPECT_NEAR (p.eff.voiceSatWarm, r.satWarm, 1.0e-4f);
+        EXPECT_NEAR (p.eff.voiceDriveDb, r.driveDb, kTolerance);
+        EXPECT_NEAR (p.eff.voiceAttackMs, r.attackMs, 1.0e-4f);
+        EXPECT_NEAR (p.eff.optoThrDb, r.optoThrDb, kTolerance);
+        EXPECT_NEAR (p.eff.optoRatio, r.optoRatio, kTolerance);
+        EXPECT_NEAR (p.eff.eqGainDb[Eq::kEqHighShelf], r.highShelfDb, kTolerance);
+        EXPECT_NEAR (p.eff.eqGainDb[Eq::kEqBody], r.bodyDb, kTolerance);
+        EXPECT_NEAR (p.eff.eqGainDb[Eq::kEqPresence], r.presenceDb, kTolerance);
+        EXPECT_NEAR (p.eff.eqGainDb[Eq::kEqProximityDip], r.proxDipDb, kTolerance);
+        EXPECT_NEAR (p.eff.eqGainDb[Eq::kEqProximityLift], r.proxLiftDb, kTolerance);
+        EXPECT_EQ (p.eff.optoDetectInput, r.detectInput);
+    }
 }
 
 TEST_F (EffectiveSettingsTest, ModeSwitchTakesEffectInTheNextBlock)
