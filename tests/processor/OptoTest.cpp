@@ -75,6 +75,82 @@ TEST (Opto, NoMixIsAnExactDelay)
     }
 }
 
+// Reading the undelayed input, the detector sees a transient as it enters the
+// delay: the gain falls the whole delay before the transient is heard. Reading
+// the delayed signal, it falls on the sample the transient is heard.
+TEST (Opto, DetectingTheInputLowersTheGainAheadOfTheSignal)
+{
+    for (const bool detectInput : { false, true })
+    {
+        Chain chain;
+        setPlainOpto (chain, 4.0f, -30.0f, 100.0f);
+        chain.set ("op_rmsWin", 1.0f);
+        const int delay = chain.processor.opto.optoLookaheadSamples;
+
+        // A carrier far below the threshold shows the gain at every sample.
+        constexpr int transientAt = 1000;
+        const Buffer input = chain::step (0.001f, 0.5f, transientAt, 2048);
+        Buffer output (input);
+
+        auto& p = chain.processor;
+        p.computeEffective();
+        p.eff.optoDetectInput = detectInput;
+        p.processOpto (output, output.getNumSamples());
+
+        int firstReduced = -1;
+        for (int i = delay; i < output.getNumSamples() && firstReduced < 0; ++i)
+            if (output.getSample (0, i) != input.getSample (0, i - delay))
+                firstReduced = i;
+
+        EXPECT_EQ (firstReduced, detectInput ? transientAt : transientAt + delay) << "detect input " << detectInput;
+    }
+}
+
+// Fully linked, a silent channel follows the loud one's gain; unlinked, it
+// keeps its own (none).
+TEST (Opto, LinkLetsTheLouderChannelSetBothGains)
+{
+    for (const float link : { 0.0f, 1.0f })
+    {
+        Chain chain;
+        setPlainOpto (chain, 4.0f, -30.0f, 100.0f);
+        chain.set ("op_link", link);
+
+        Buffer input = sineAtRms (-10.0f, 24000);
+        input.clear (1, 0, input.getNumSamples());
+        chain::runStage (chain, kOptoStage, input);
+
+        const auto* gainDb = chain.processor.opto.optoGainStateDb;
+        EXPECT_NEAR (gainDb[0], -15.0f, 0.1f) << "link " << link;
+        EXPECT_NEAR (gainDb[1], link * gainDb[0], 0.01f) << "link " << link;
+    }
+}
+
+// A mono buffer runs channel 0 on its own: the link has nothing to join, so the
+// output is that of an unlinked stereo channel 0, whatever the other channel held.
+TEST (Opto, MonoBufferIsNotLinkedToAnything)
+{
+    const Buffer quiet = chain::noise (0.01f, 4096, 23, 1);
+    Buffer stereo = chain::noise (0.9f, 4096, 29);
+    stereo.copyFrom (0, 0, quiet, 0, 0, quiet.getNumSamples());
+
+    Chain mono;
+    setPlainOpto (mono, 4.0f, -30.0f, 100.0f);
+    mono.set ("op_link", 1.0f);
+    const Buffer monoOutput = chain::runStage (mono, kOptoStage, quiet);
+
+    Chain unlinked;
+    setPlainOpto (unlinked, 4.0f, -30.0f, 100.0f);
+    unlinked.set ("op_link", 0.0f);
+    const Buffer stereoOutput = chain::runStage (unlinked, kOptoStage, stereo);
+
+    for (int i = 0; i < quiet.getNumSamples(); ++i)
+        ASSERT_EQ (monoOutput.getSample (0, i), stereoOutput.getSample (0, i)) << "sample " << i;
+
+    EXPECT_EQ (mono.processor.optoGrDb, 0.0f);
+    EXPECT_GT (unlinked.processor.optoGrDb, 10.0f);
+}
+
 struct ThermalCase
 {
     const char* name;

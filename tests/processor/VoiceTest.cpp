@@ -278,6 +278,30 @@ TEST (Voice, ChannelsBeyondTheSecondComeOutSilent)
     EXPECT_EQ (chain::peak (output, 3, 0, 4 * kBlock), 0.0f);
 }
 
+// A mono buffer runs channel 0 on its own: the same output as channel 0 of a
+// stereo buffer, and the reduction that channel alone causes.
+TEST (Voice, MonoBufferRunsChannelZeroAlone)
+{
+    const Buffer quiet = chain::noise (0.05f, 4 * kBlock, 17, 1);
+    Buffer stereo = chain::noise (0.9f, 4 * kBlock, 19);
+    stereo.copyFrom (0, 0, quiet, 0, 0, quiet.getNumSamples());
+
+    Chain mono;
+    setHardKneeVoice (mono, 4.0f, -20.0f, 1.0f);
+    const Buffer monoOutput = chain::runStage (mono, kVoiceStage, quiet);
+
+    Chain both;
+    setHardKneeVoice (both, 4.0f, -20.0f, 1.0f);
+    const Buffer stereoOutput = chain::runStage (both, kVoiceStage, stereo);
+
+    EXPECT_GT (chain::peak (monoOutput, 0, 0, 4 * kBlock), 0.0f);
+    for (int i = 0; i < quiet.getNumSamples(); ++i)
+        ASSERT_EQ (monoOutput.getSample (0, i), stereoOutput.getSample (0, i)) << "sample " << i;
+
+    EXPECT_EQ (mono.processor.voiceGrDb, 0.0f);
+    EXPECT_GT (both.processor.voiceGrDb, 10.0f);
+}
+
 //==============================================================================
 // No design reaches Nyquist: every band at 20 kHz stays a stable filter at the
 // low rates too (a cookbook band at or above Nyquist is unstable).
