@@ -80,6 +80,16 @@ TEST_F (MeterBallistics, OutputClipLampStaysDarkWhileTheLimiterIsOn)
     processor.outPeakHoldDb = 0.0f;
     editor.timerCallback();
     EXPECT_EQ (editor.outClipHold, 15);
+
+    // A missing limiter parameter counts as the limiter off.
+    *processor.limiterParam = true;
+    auto* const limiter = processor.limiterParam;
+    processor.limiterParam = nullptr;
+    editor.outClipHold = 0;
+    processor.outPeakHoldDb = 0.0f;
+    editor.timerCallback();
+    processor.limiterParam = limiter;
+    EXPECT_EQ (editor.outClipHold, 15);
 }
 
 TEST_F (MeterBallistics, GainReductionRisesAtOnceAndFallsWhenNoAudioArrives)

@@ -74,6 +74,23 @@ TEST_F (PageSwitch, ShownPageFollowsHostAutomation)
     EXPECT_FALSE (differsIn (simple, simpleAgain, simple.getBounds()));
 }
 
+TEST_F (PageSwitch, MissingModeParameterShowsTheAdvancedPageWithItsSegmentLit)
+{
+    showPage (DorvalinEditor::pageAdvanced);
+    const auto advanced = render (editor);
+
+    auto* const uiMode = processor.uiModeParam;
+    processor.uiModeParam = nullptr;
+    EXPECT_EQ (editor.uiMode(), DorvalinEditor::pageAdvanced);
+    const auto missing = render (editor);
+    press (500.0f, 30.0f);
+    release (500.0f, 30.0f);
+    processor.uiModeParam = uiMode;
+
+    EXPECT_FALSE (differsIn (advanced, missing, advanced.getBounds()));
+    EXPECT_EQ (page(), DorvalinEditor::pageAdvanced) << "nothing is written without the parameter";
+}
+
 TEST_F (PageSwitch, AmountGesturesDoNothingOnTheAdvancedPage)
 {
     showPage (DorvalinEditor::pageAdvanced);

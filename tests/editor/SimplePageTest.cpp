@@ -31,6 +31,40 @@ TEST_F (SimplePage, KnobFrameBendsAtFifty)
         EXPECT_EQ (DorvalinEditor::amountFrame (value), frame) << value;
 }
 
+TEST_F (SimplePage, HaloIsCentredOnTheKnobUnderItWithOpacityFromTheAmount)
+{
+    auto solid = [] (int width, int height, juce::Colour colour)
+    {
+        juce::Image image (juce::Image::ARGB, width, height, true);
+        image.clear (image.getBounds(), colour);
+        return image;
+    };
+
+    auto& skin = editor.skin;
+    skin.bgSimple = {};
+    skin.modePaddle = {};
+    skin.amountHalo = solid (458, 458, juce::Colours::red);
+    skin.amountStrip = solid (8, 8 * 42, juce::Colours::blue);
+
+    const std::pair<float, int> cases[] = { { 0.0f, 0 }, { 50.0f, 128 }, { 100.0f, 255 }, { -20.0f, 0 }, { 130.0f, 255 } };
+
+    for (auto [value, alpha] : cases)
+    {
+        *processor.amountParam = value;
+        juce::Image canvas (juce::Image::ARGB, DorvalinEditor::kWidth, DorvalinEditor::kHeight, true);
+        juce::Graphics g (canvas);
+        editor.paintSimple (g);
+
+        // The 229-pixel square starts at (241, 48).
+        for (auto [x, y] : { std::pair { 241, 48 }, { 469, 276 }, { 241, 276 }, { 469, 48 } })
+            EXPECT_NEAR (canvas.getPixelAt (x, y).getAlpha(), alpha, 2) << value << " at " << x << "," << y;
+        for (auto [x, y] : { std::pair { 240, 48 }, { 241, 47 }, { 470, 276 }, { 469, 277 } })
+            EXPECT_EQ (canvas.getPixelAt (x, y).getAlpha(), 0) << value << " at " << x << "," << y;
+
+        EXPECT_EQ (canvas.getPixelAt (355, 162), juce::Colours::blue) << "the knob is drawn over the halo";
+    }
+}
+
 TEST_F (SimplePage, DragMovesFiveNinthsPerPixelWithADetentAtFifty)
 {
     const std::pair<float, float> cases[] = { { 33.0f, 51.666664f }, { 34.0f, 50.0f }, { 36.0f, 50.0f },
