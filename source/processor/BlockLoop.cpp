@@ -78,17 +78,17 @@ void VocalChannelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
 }
 
 // Bypassed, the input leaves through the dry ring: delayed by the reported
-// latency like the processed signal, so toggling bypass does not jump in time,
-// and the ring stays current for the blend once processing resumes.
-void VocalChannelProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+// latency like the processed signal, so toggling bypass does not jump in time.
+// The chain keeps running underneath, so on the way back its look-ahead lines
+// and detectors hold the current signal instead of audio from before the bypass.
+void VocalChannelProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     if (! prepared)
         return;
 
-    const int numSamples = buffer.getNumSamples();
-    replaceNonFiniteInput (buffer, numSamples);
-    pushDryRing (buffer, numSamples);
+    processBlock (buffer, midi);
 
+    const int numSamples = buffer.getNumSamples();
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
     {
         if (ch < 2)

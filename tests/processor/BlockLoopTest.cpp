@@ -287,6 +287,39 @@ TEST (BlockLoop, BypassKeepsTheReportedLatency)
     }
 }
 
+// The chain keeps running while bypassed: once bypass ends, the output is what
+// it would have been had bypass never been on, with no stale look-ahead audio.
+TEST (BlockLoop, ProcessingResumesAfterBypassAsIfItHadNeverStopped)
+{
+    constexpr int blockSize = 256, numBlocks = 40;
+    const chain::Buffer input = chain::noise (0.5f, blockSize * numBlocks, 29);
+    chain::Chain bypassed (48000.0, blockSize), reference (48000.0, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int blockIndex = 0; blockIndex < numBlocks; ++blockIndex)
+    {
+        chain::Buffer a (2, blockSize), b (2, blockSize);
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            a.copyFrom (ch, 0, input, ch, blockIndex * blockSize, blockSize);
+            b.copyFrom (ch, 0, input, ch, blockIndex * blockSize, blockSize);
+        }
+
+        if (blockIndex >= 10 && blockIndex < 20)
+            bypassed.processor.processBlockBypassed (a, midi);
+        else
+            bypassed.processor.processBlock (a, midi);
+        reference.processor.processBlock (b, midi);
+
+        if (blockIndex < 20)
+            continue;
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int k = 0; k < blockSize; ++k)
+                ASSERT_EQ (a.getSample (ch, k), b.getSample (ch, k)) << blockIndex << " " << k;
+    }
+}
+
 // At amount 0 SIMPLE mode is fully dry: the output is the input delayed by the
 // latency, bit for bit, whatever the input gain, and switching the host's
 // bypass on and off in between changes nothing.
