@@ -12,9 +12,6 @@ constexpr double kLimiterLookaheadSeconds = 0.0015;
 
 constexpr float kStartHighPassHz = 55.0f;
 constexpr float kDefaultGainDb = 0.0f;
-constexpr float kMissingAmount = 50.0f;
-// The macro fraction from which SIMPLE mode is fully wet.
-constexpr float kFullWetMacroFrac = 0.2f;
 
 int lookaheadSamples (double seconds, double fs)
 {
@@ -64,7 +61,8 @@ void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpe
     setLatencySamples (latencyFor (sampleRate));
 
     prepareDryPath (maximumBlockSize);
-    wetMixCurrent = startingWetMix();
+    // The blend starts where the mode's first block aims, so it starts without a glide.
+    wetMixCurrent = isSimpleMode() ? simpleWetMix (simpleAmount()) : 1.0f;
 
     prepareEqualiserFields();
     prepareVoice (maximumBlockSize);
@@ -114,14 +112,4 @@ void VocalChannelProcessor::prepareEqualiserFields()
 
     for (int band = 0; band < kNumUserEqBands; ++band)
         eff.eqGainDb[band] = readFloat (eqGainParams[band], (float) kEqGainDef[band]);
-}
-
-// The dry/wet value the mode's first block aims for, so that block starts
-// without a glide.
-float VocalChannelProcessor::startingWetMix() const
-{
-    if (! isSimpleMode())
-        return 1.0f;
-
-    return juce::jlimit (0.0f, 1.0f, simpleMacroPct (readFloat (amountParam, kMissingAmount)) * 0.01f / kFullWetMacroFrac);
 }

@@ -238,6 +238,16 @@ const double VocalChannelProcessor::kVoiceDb[kNumVoicingRows][kNumVoicingBands] 
     { 0.0, 4.0, -5.1, -0.4, 2.1, -2.6, -4.1, -1.2, 4.1, 0.2 },
 };
 
+float VocalChannelProcessor::simpleWetMix (float amount)
+{
+    return clamp01 (simpleMacroPct (amount) * 0.01f / kFullWetMacroFrac);
+}
+
+float VocalChannelProcessor::simpleAmount() const
+{
+    return readFloat (amountParam, kMissingAmount);
+}
+
 float VocalChannelProcessor::simpleMacroPct (float amount)
 {
     // Written so that NaN lands on 0, like any amount below the range.
@@ -276,10 +286,10 @@ void VocalChannelProcessor::applyVoicing (int rowA, int rowB, float t, float sca
 void VocalChannelProcessor::applySimpleMacro()
 {
     const auto character = juce::jlimit (0, kNumCharacters - 1, readChoice (smModeParam, kNormal));
-    const auto m = deriveMacro (readFloat (amountParam, kMissingAmount), character);
+    const auto m = deriveMacro (simpleAmount(), character);
 
     applyBaseValues (eff, m);
-    wetMixTarget = clamp01 (m.macroFrac / kFullWetMacroFrac);
+    wetMixTarget = simpleWetMix (m.amount);
 
     if (m.amount > kProximityStartAmount)
         applyProximity (eff, m);

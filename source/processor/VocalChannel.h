@@ -78,6 +78,11 @@ public:
     // percentage that drives the macro and the dry/wet target.
     static float simpleMacroPct (float amount);
 
+    // SIMPLE mode's dry/wet target for an amount, and the amount as SIMPLE mode
+    // reads it; preparation starts the blend where the first block aims.
+    static float simpleWetMix (float amount);
+    float simpleAmount() const;
+
     // Fills the ten voicing bands from two rows of the voicing tables,
     // interpolated geometrically by t, with the gains multiplied by scale.
     void applyVoicing (int rowA, int rowB, float t, float scale);
@@ -128,7 +133,6 @@ public:
     // Preparation and block-loop steps.
     void prepareDryPath (int maximumBlockSize);
     void prepareEqualiserFields();
-    float startingWetMix() const;
     void pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples);
     static void applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain);
     void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
