@@ -6,7 +6,6 @@ constexpr double kReleaseSeconds = 0.08;
 constexpr float kCeilingDb = -3.0f;
 // Blocks whose smallest gain stays above this report no reduction.
 constexpr float kReportedGainLimit = 0.999f;
-constexpr float kMaxReductionDb = 100.0f;
 } // namespace
 
 void LimiterState::reset (double sampleRate)
@@ -89,5 +88,5 @@ void VocalChannelProcessor::processLimiter (juce::AudioBuffer<float>& buffer, in
     if (blockMin >= kReportedGainLimit)
         limGrDb = 0.0f;
     else
-        limGrDb = blockMin > 0.0f ? -std::max (20.0f * std::log10 (blockMin), -kMaxReductionDb) : kMaxReductionDb;
+        limGrDb = -levelDb (blockMin);
 }

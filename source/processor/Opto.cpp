@@ -24,8 +24,7 @@ float timeCoefficient (float milliseconds, double sampleRate)
 float mixedReductionDb (float deepestGainDb, float mix)
 {
     const float heard = mix * dbToGain (deepestGainDb) + (1.0f - mix);
-    const float heardDb = heard > 0.0f ? std::fmax (20.0f * std::log10 (heard), -100.0f) : -100.0f;
-    return std::fmax (0.0f, -heardDb);
+    return std::fmax (0.0f, -levelDb (heard));
 }
 } // namespace
 
