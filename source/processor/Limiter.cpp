@@ -50,7 +50,8 @@ void VocalChannelProcessor::processLimiter (juce::AudioBuffer<float>& buffer, in
             peak = std::fmax (peak, std::abs (channels[1][i]));
 
         const float required = (eff.limiterEnabled && peak > lim.limCeilingLin) ? lim.limCeilingLin / peak : 1.0f;
-        const float target = std::min (1.0f, lim.limRequiredMin.push (required));
+        lim.limRequiredMin.push (-required);
+        const float target = std::min (1.0f, -lim.limRequiredMin.maximum());
 
         float s = lim.limGainState;
         s = s > target ? target : std::min (s + (1.0f - s) * lim.limReleaseCoef, target);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlidingMinimum.h"
+#include "MaxWindow.h"
 
 #include <array>
 #include <vector>
@@ -15,9 +15,10 @@ struct LimiterState
     float limGainState = 1.0f;
     double limAverageSum = 0.0;
     int limAveragePos = 0;
-    // Smallest required gain of the last L + 1 samples: each sample's own
-    // requirement stays in force until that sample leaves the delay.
-    SlidingMinimum limRequiredMin;
+    // Smallest required gain of the last L + 1 samples, kept as the largest of
+    // their negations: each sample's own requirement stays in force until that
+    // sample leaves the delay.
+    MaxWindow limRequiredMin;
     std::vector<float> limAverageRing;
     std::array<std::vector<float>, 2> limDelayRing;
 

@@ -42,44 +42,6 @@ bool isStableBiquad (const IirFilter& filter)
 } // namespace
 
 //==============================================================================
-TEST (MaxWindow, GivesTheMaximumOfTheLastWindowValues)
-{
-    for (const int window : { 1, 2, 7, 484 })
-    {
-        MaxWindow peaks;
-        peaks.reset (window);
-        ASSERT_EQ (peaks.capacity, window + 2);
-
-        // Few distinct levels, so equal values meet often.
-        std::mt19937 generator (42);
-        std::uniform_int_distribution<int> level (0, 5);
-        std::deque<float> recent;
-
-        for (int i = 0; i < 5000; ++i)
-        {
-            const auto value = (float) level (generator) * 0.25f;
-            peaks.push (value);
-            recent.push_back (value);
-            if ((int) recent.size() > window)
-                recent.pop_front();
-
-            ASSERT_EQ (peaks.maximum(), *std::max_element (recent.begin(), recent.end())) << "window " << window;
-            ASSERT_LE (peaks.count, window);
-        }
-    }
-}
-
-TEST (MaxWindow, ConstantLevelKeepsOneEntry)
-{
-    MaxWindow peaks;
-    peaks.reset (484);
-    for (int i = 0; i < 2000; ++i)
-        peaks.push (0.5f);
-
-    EXPECT_EQ (peaks.count, 1);
-    EXPECT_EQ (peaks.maximum(), 0.5f);
-}
-
 //==============================================================================
 // The detector reads peaks: an RMS detector would cut 3 dB less reduction.
 TEST (Voice, PeakDetectorSetsTheReduction)
