@@ -18,8 +18,11 @@ public:
 
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { changes.push_back (index); }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { ++gestures; }
 
     std::vector<int> changes;
+    int gestures = 0; // the editor sends none
 
 private:
     juce::AudioProcessor& processor;

@@ -119,6 +119,7 @@ TEST_F (IoColumns, GainReadoutShowsDuringTheDragAndThirtySixTicksAfter)
     drag (107.0f, 120.0f);
     drag (107.0f, 135.0f); // back at the press height: 0 dB again
     EXPECT_EQ (recorder.changes.size(), 2u);
+    EXPECT_EQ (recorder.gestures, 0);
 
     for (int tick = 0; tick < 50; ++tick)
         editor.timerCallback();

@@ -205,6 +205,7 @@ TEST_F (SegmentRows, PresetsWriteTheirValuesInOrderOnceAndLightThePressedSegment
             EXPECT_FLOAT_EQ (stored (parameter), storable (parameter, value)) << c.name << " " << parameter->paramID;
         }
         EXPECT_EQ (recorder.changes, expectedOrder) << c.name;
+        EXPECT_EQ (recorder.gestures, 0) << c.name;
         EXPECT_EQ (c.lit(), c.segment) << c.name;
 
         // Nothing else moved.
