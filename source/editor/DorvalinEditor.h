@@ -34,6 +34,14 @@ public:
         pageAdvanced = 1
     };
 
+    // The exp_mode indices; the editor itself never selects the manual mode.
+    enum ExpMode
+    {
+        expManual = 0,
+        expAuto = 1,
+        expOff = 2
+    };
+
     // What a drag started by a press writes.
     enum DragTarget
     {
@@ -41,6 +49,13 @@ public:
         dragInGain = 1,
         dragOutGain = 2,
         dragAmount = 3
+    };
+
+    // The ADVANCED page's two gain columns.
+    enum IoColumn
+    {
+        inputColumn = 0,
+        outputColumn = 1
     };
 
     explicit DorvalinEditor (VocalChannelProcessor&);
@@ -81,9 +96,32 @@ public:
     // Pages.
     void paintSimple (juce::Graphics&);
     void paintAdvanced (juce::Graphics&);
+    void paintIoColumns (juce::Graphics&);
+    void paintSegmentRows (juce::Graphics&);
+
+    // ADVANCED page texts: the high-pass readout and a column's GAIN or PEAK readout.
+    juce::String hpfText() const;
+    juce::String readoutText (IoColumn) const;
+
+    // ADVANCED page geometry, shared by painting and the mouse; window pixels.
+    float shownExpThrDb() const;
+    float expLineY() const;
+    float agcLineY() const;
+    juce::Rectangle<float> expLabelRect() const;
+    juce::Rectangle<float> agcLabelRect() const;
+    juce::Rectangle<float> expLabelGuard() const;
+
+    // The lit segment of each preset row, from the parameters.
+    int toneIndex() const;
+    int nrLevelIndex() const;
+    bool nrModeSmart() const;
+    int proxIndex() const;
+    int optoIndex() const; // opto level 0..3; levels 1 and 2 light EASY
 
     // The amount knob's filmstrip frame for an amount of 0..100 (bent at 50).
     static int amountFrame (float amount);
+    // A gain knob's filmstrip frame for a gain of -24..+24 dB.
+    static int gainKnobFrame (float gainDb);
 
     // The SIMPLE page's share of the mouse: press on the knob, lamps, labels and
     // paddle; the amount drag; the amount reset.
@@ -91,10 +129,24 @@ public:
     void simpleMouseDrag (juce::Point<float> position);
     void simpleMouseDoubleClick (juce::Point<float> position);
 
+    // The ADVANCED page's share: gain knobs and marker labels (true when the press
+    // was theirs), the preset rows, the gain drag and the gain reset.
+    bool ioColumnsMouseDown (const juce::MouseEvent&);
+    void segmentRowsMouseDown (juce::Point<float> position);
+    void ioColumnsMouseDrag (juce::Point<float> position);
+    void ioColumnsMouseDoubleClick (juce::Point<float> position);
+
     // Parameter actions.
     void setUiMode (int page);
     void setSmMode (int mode);
     void cycleSmMode();
+    void applyTone (int segment);
+    void applyNrLevel (int segment);
+    void applyNrMode (bool smart);
+    void applyProx (int segment);
+    void applyOpto (int level);
+    void toggleExpMode();
+    void toggleAgc();
 
     //==============================================================================
     bool modeHeld = false;

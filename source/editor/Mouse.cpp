@@ -25,6 +25,8 @@ void DorvalinEditor::mouseDown (const juce::MouseEvent& event)
 
     if (uiMode() == pageSimple)
         simpleMouseDown (position);
+    else if (! ioColumnsMouseDown (event))
+        segmentRowsMouseDown (position);
 }
 
 void DorvalinEditor::mouseDrag (const juce::MouseEvent& event)
@@ -32,6 +34,8 @@ void DorvalinEditor::mouseDrag (const juce::MouseEvent& event)
     // A drag keeps writing its parameter even if the page changes under it.
     if (dragTarget == dragAmount)
         simpleMouseDrag (event.position);
+    else if (dragTarget == dragInGain || dragTarget == dragOutGain)
+        ioColumnsMouseDrag (event.position);
 }
 
 void DorvalinEditor::mouseUp (const juce::MouseEvent&)
@@ -49,4 +53,6 @@ void DorvalinEditor::mouseDoubleClick (const juce::MouseEvent& event)
 {
     if (uiMode() == pageSimple)
         simpleMouseDoubleClick (event.position);
+    else
+        ioColumnsMouseDoubleClick (event.position);
 }

@@ -18,8 +18,11 @@ public:
 
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { changes.push_back (index); }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { ++gestures; }
 
     std::vector<int> changes;
+    int gestures = 0; // the editor sends none
 
 private:
     juce::AudioProcessor& processor;
@@ -48,6 +51,30 @@ inline juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<fl
 inline juce::Image render (juce::Component& component)
 {
     return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+}
+
+// The smallest rectangle holding every pixel in which two renders differ.
+inline juce::Rectangle<int> differenceBounds (const juce::Image& a, const juce::Image& b)
+{
+    juce::Rectangle<int> bounds;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                bounds = bounds.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : bounds.getUnion ({ x, y, 1, 1 });
+    return bounds;
+}
+
+// Set DORVALIN_RENDER_DIR to keep renders as PNG files for a look.
+inline void saveIfAsked (const juce::Image& image, const juce::String& name)
+{
+    const auto dir = juce::SystemStats::getEnvironmentVariable ("DORVALIN_RENDER_DIR", {});
+    if (dir.isEmpty())
+        return;
+
+    auto file = juce::File (dir).getChildFile (name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat().writeImageToStream (image, out);
 }
 
 // A processor with its editor open on the page asked for.

@@ -2,19 +2,8 @@
 
 namespace
 {
+using editor_test::differenceBounds;
 using editor_test::EditorTest;
-
-// The smallest rectangle holding every pixel in which two renders differ.
-juce::Rectangle<int> differenceBounds (const juce::Image& a, const juce::Image& b)
-{
-    juce::Rectangle<int> bounds;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                bounds = bounds.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1)
-                                          : bounds.getUnion ({ x, y, 1, 1 });
-    return bounds;
-}
 
 class SimplePageRender : public EditorTest
 {
@@ -26,21 +15,9 @@ protected:
         *processor.amountParam = amount;
         *processor.smModeParam = mode;
         auto image = editor_test::render (editor);
-        saveIfAsked (image, "simple-amount" + juce::String (juce::roundToInt (amount)) + "-mode" + juce::String (mode));
+        editor_test::saveIfAsked (image, "simple-amount" + juce::String (juce::roundToInt (amount)) + "-mode"
+                                             + juce::String (mode));
         return image;
-    }
-
-    // Set DORVALIN_RENDER_DIR to keep the renders as PNG files for a look.
-    static void saveIfAsked (const juce::Image& image, const juce::String& name)
-    {
-        const auto dir = juce::SystemStats::getEnvironmentVariable ("DORVALIN_RENDER_DIR", {});
-        if (dir.isEmpty())
-            return;
-
-        auto file = juce::File (dir).getChildFile (name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
     }
 
     // Lamps with their glows and labels with theirs.
