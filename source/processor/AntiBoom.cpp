@@ -19,11 +19,6 @@ constexpr float kBurstFloorDb = -40.0f;
 constexpr float kBurstRiseDb = 8.0f;
 // ... and within this of the full band's level.
 constexpr float kBurstDominanceDb = 6.0f;
-
-float coefficient (double seconds, double sampleRate)
-{
-    return (float) onePoleCoefficient (seconds, sampleRate);
-}
 } // namespace
 
 void AntiBoomState::reset()
@@ -65,11 +60,11 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
         ab.restartDetectors();
     }
 
-    const float envelopeAttack = coefficient (kEnvelopeAttackSeconds, sampleRate);
-    const float envelopeRelease = coefficient (kEnvelopeReleaseSeconds, sampleRate);
-    const float averageShare = 1.0f - coefficient (kAverageSeconds, sampleRate);
-    const float cutAttack = coefficient ((double) kCutAttackSeconds, sampleRate);
-    const float cutRelease = coefficient (kCutReleaseSeconds, sampleRate);
+    const float envelopeAttack = smoothingCoefficient (kEnvelopeAttackSeconds, sampleRate);
+    const float envelopeRelease = smoothingCoefficient (kEnvelopeReleaseSeconds, sampleRate);
+    const float averageShare = 1.0f - smoothingCoefficient (kAverageSeconds, sampleRate);
+    const float cutAttack = smoothingCoefficient ((double) kCutAttackSeconds, sampleRate);
+    const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
     // The detector listens to the mono sum of the processed channels.
     const float detectorScale = 1.0f / (float) numChannels;

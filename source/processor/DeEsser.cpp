@@ -29,11 +29,6 @@ constexpr float kTriggerPerAmountDb = 4.0f;
 // A full band at or below this level is never de-essed, so noise cannot trigger it.
 constexpr float kMinFullBandDb = -60.0f;
 
-float coefficient (double seconds, double sampleRate)
-{
-    return (float) onePoleCoefficient (seconds, sampleRate);
-}
-
 // Nothing while the automatic gain control cuts less than half its downward
 // span (or boosts), rising smoothly to the full coupling at the full span.
 float couplingTarget (float agcGainDb, float spanDownDb)
@@ -96,10 +91,10 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const float maxCutDb = kMaxCutPerAmountDb * amount;
     const float triggerDb = kBaseTriggerDb + kTriggerPerAmountDb * amount;
 
-    const float envelopeAttack = coefficient (kEnvelopeAttackSeconds, sampleRate);
-    const float envelopeRelease = coefficient (kEnvelopeReleaseSeconds, sampleRate);
-    const float cutAttack = coefficient (kCutAttackSeconds, sampleRate);
-    const float cutRelease = coefficient (kCutReleaseSeconds, sampleRate);
+    const float envelopeAttack = smoothingCoefficient (kEnvelopeAttackSeconds, sampleRate);
+    const float envelopeRelease = smoothingCoefficient (kEnvelopeReleaseSeconds, sampleRate);
+    const float cutAttack = smoothingCoefficient (kCutAttackSeconds, sampleRate);
+    const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
     const WetGlide wet (de.deEssRamp, on ? 1.0f : 0.0f, numSamples);
     RepeatedDbToGain highGain;

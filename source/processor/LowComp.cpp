@@ -13,11 +13,6 @@ constexpr double kKneeDb = 8.0;
 // reduction reports as 100 dB; an infinite level would otherwise report an
 // infinite one.
 constexpr float kMaxReportedReductionDb = 100.0f;
-
-float coefficient (double seconds, double sampleRate)
-{
-    return (float) onePoleCoefficient (seconds, sampleRate);
-}
 } // namespace
 
 void LowCompState::reset()
@@ -49,8 +44,8 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     }
 
     const float makeup = dbToGain (eff.lowCompMakeupDb);
-    const float attack = coefficient (kAttackSeconds, sampleRate);
-    const float release = coefficient (kReleaseSeconds, sampleRate);
+    const float attack = smoothingCoefficient (kAttackSeconds, sampleRate);
+    const float release = smoothingCoefficient (kReleaseSeconds, sampleRate);
     const WetGlide wet (lc.lowCompRamp, on ? juce::jlimit (0.0f, 1.0f, eff.lowCompMix) : 0.0f, numSamples);
     RepeatedDbToGain lowGain;
     float* channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };

@@ -69,6 +69,12 @@ inline SplitBands splitSample (BandSplit& split, int channel, float x) noexcept
              split.hp[channel][1].processSample (split.hp[channel][0].processSample (x)) };
 }
 
+// One-pole coefficient in single precision for the per-sample loops.
+inline float smoothingCoefficient (double seconds, double sampleRate)
+{
+    return (float) onePoleCoefficient (seconds, sampleRate);
+}
+
 // One-pole step toward a target, with one coefficient while the state is below
 // the target and another while it is at or above it.
 inline void smoothToward (float& state, float target, float risingCoefficient, float fallingCoefficient) noexcept

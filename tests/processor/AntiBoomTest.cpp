@@ -8,12 +8,11 @@
 namespace
 {
 using split_stage::Buffer;
+using split_stage::dbfs;
 
 constexpr chain::StageFunction kAntiBoomStage = &VocalChannelProcessor::processAntiBoom;
 constexpr double kCrossoverHz = 80.0;
 constexpr int kSecond = 48000;
-
-float dbfs (float db) { return juce::Decibels::decibelsToGain (db); }
 
 // ADVANCED mode, every other stage neutral, the depth set through the low shelf
 // (8 dB and up: 10 dB; 15 dB and up: 16 dB).

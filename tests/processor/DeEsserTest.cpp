@@ -10,12 +10,11 @@
 namespace
 {
 using split_stage::Buffer;
+using split_stage::dbfs;
 
 constexpr chain::StageFunction kDeEsserStage = &VocalChannelProcessor::processDeEsser;
 constexpr double kCrossoverHz = 5500.0;
 constexpr int kSecond = 48000;
-
-float dbfs (float db) { return juce::Decibels::decibelsToGain (db); }
 
 // Sibilance: a loud 8 kHz tone over a little noise.
 Buffer sibilance (int numSamples)
@@ -33,16 +32,6 @@ void holdAgcCut (chain::Chain& chain, float fractionOfSpan)
 {
     auto& p = chain.processor;
     p.agc.agcCurrentDb = -fractionOfSpan * p.eff.agcSpanDownDb;
-}
-
-// SIMPLE mode at an amount, every stage's effective settings filled once.
-void prepareSimple (chain::Chain& chain, float amount)
-{
-    chain.set ("ui_mode", 0.0f);
-    chain.set ("sm_mode", 0.0f);
-    chain.set ("amount", amount);
-    chain.processor.prepareToPlay (chain.sampleRate(), chain.blockSize());
-    chain.processor.computeEffective();
 }
 } // namespace
 
@@ -118,7 +107,7 @@ TEST (DeEsser, CutFollowsTheHighBandsDistanceFromTheFullBand)
         if (c.amount < 0.0f)
             split_stage::prepareNeutral (chain);
         else
-            prepareSimple (chain, c.amount);
+            split_stage::prepareSimple (chain, c.amount);
         holdAgcCut (chain, c.agcCutFraction);
 
         chain::runStage (chain, kDeEsserStage, split_stage::tones ({ { kCrossoverHz, dbfs (-10.0f) } }, 2 * kSecond));
@@ -138,7 +127,7 @@ TEST (DeEsser, QuietFullBandIsNeverCut)
     for (const auto& [levelDbfs, cuts] : levelAndCut)
     {
         chain::Chain chain;
-        prepareSimple (chain, 100.0f);
+        split_stage::prepareSimple (chain, 100.0f);
         holdAgcCut (chain, 1.0f);
         const Buffer input = split_stage::tones ({ { 8000.0, dbfs (levelDbfs) } }, 2 * kSecond);
 

@@ -9,21 +9,13 @@
 namespace
 {
 using split_stage::Buffer;
+using split_stage::dbfs;
 
 constexpr chain::StageFunction kLowCompStage = &VocalChannelProcessor::processLowComp;
 constexpr int kSecond = 48000;
 
-float dbfs (float db) { return juce::Decibels::decibelsToGain (db); }
-
-// SIMPLE mode at amount 70, where the stage runs; effective settings filled once.
-void prepareSimple (chain::Chain& chain)
-{
-    chain.set ("ui_mode", 0.0f);
-    chain.set ("sm_mode", 0.0f);
-    chain.set ("amount", 70.0f);
-    chain.processor.prepareToPlay (chain.sampleRate(), chain.blockSize());
-    chain.processor.computeEffective();
-}
+// SIMPLE mode runs the stage above amount 40.
+constexpr float kAmount = 70.0f;
 
 // Constant levels on the two channels: the low band is then the level itself
 // and the high band nothing, so the envelope settles exactly on it.
@@ -62,7 +54,7 @@ TEST (LowComp, GainFollowsTheEnvelopeThroughTheKnee)
     for (const auto& [levelDbfs, gainDb] : levelAndGain)
     {
         chain::Chain chain;
-        prepareSimple (chain);
+        split_stage::prepareSimple (chain, kAmount);
         const float x = dbfs (levelDbfs);
 
         const Buffer output = chain::runStage (chain, kLowCompStage, levels (x, x, 2 * kSecond));
@@ -79,7 +71,7 @@ TEST (LowComp, GainFollowsTheEnvelopeThroughTheKnee)
 TEST (LowComp, BassInOneChannelGivesBothChannelsTheSameGain)
 {
     chain::Chain chain;
-    prepareSimple (chain);
+    split_stage::prepareSimple (chain, kAmount);
     const float left = dbfs (-10.0f);
     const float right = dbfs (-40.0f);
 
@@ -96,7 +88,7 @@ TEST (LowComp, BassInOneChannelGivesBothChannelsTheSameGain)
 TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
 {
     chain::Chain chain;
-    prepareSimple (chain);
+    split_stage::prepareSimple (chain, kAmount);
     auto& p = chain.processor;
     const float x = dbfs (-10.0f);
     chain::runStage (chain, kLowCompStage, levels (x, x, kSecond));
@@ -126,7 +118,7 @@ TEST (LowComp, ReportedReductionStaysFinite)
     for (const auto& [level, settledDb] : levelAndSettledReport)
     {
         chain::Chain chain;
-        prepareSimple (chain);
+        split_stage::prepareSimple (chain, kAmount);
         const auto& p = chain.processor;
 
         float largestDb = 0.0f;

@@ -20,6 +20,21 @@ inline void prepareNeutral (chain::Chain& chain)
     chain.processor.computeEffective();
 }
 
+// SIMPLE mode "NORMAL" at an amount, its effective settings filled once.
+inline void prepareSimple (chain::Chain& chain, float amount)
+{
+    chain.set ("ui_mode", 0.0f);
+    chain.set ("sm_mode", 0.0f);
+    chain.set ("amount", amount);
+    chain.processor.prepareToPlay (chain.sampleRate(), chain.blockSize());
+    chain.processor.computeEffective();
+}
+
+inline float dbfs (float db)
+{
+    return juce::Decibels::decibelsToGain (db);
+}
+
 // Runs the stage over the input in the chain's blocks (the last one shorter);
 // beforeBlock (b) runs before block b. Returns the output.
 inline Buffer runBlocks (chain::Chain& chain, chain::StageFunction stage, const Buffer& input,
