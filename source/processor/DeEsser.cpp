@@ -68,7 +68,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 {
     auto& de = deEsser;
     const int numChannels = std::min (buffer.getNumChannels(), 2);
-    if (numChannels == 0 || numSamples == 0)
+    if (numChannels == 0 || numSamples <= 0)
         return;
 
     de.deEssAgcAmount += (couplingTarget (agc.agcCurrentDb, eff.agcSpanDownDb) - de.deEssAgcAmount)
