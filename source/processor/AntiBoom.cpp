@@ -99,13 +99,13 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
 
         smoothToward (ab.antiBoomCutDb, wantedDb, cutAttack, cutRelease);
         const float gain = lowGain (-ab.antiBoomCutDb);
-        const float amount = wet.at (i);
+        const float wetAmount = wet.at (i);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
             const float x = channels[ch][i];
             const auto bands = splitSample (antiBoomSplit, ch, x);
-            channels[ch][i] = WetGlide::blend (x, bands.low * gain + bands.high, amount);
+            channels[ch][i] = WetGlide::blend (x, bands.low * gain + bands.high, wetAmount);
         }
     }
 
