@@ -12,4 +12,8 @@ struct AntiBoomState
     bool antiBoomActive = false;
 
     void reset();
+
+    // Envelopes, learned average and cut back to their starting values; the
+    // wet amount and the on flag are left to the life cycle.
+    void restartDetectors();
 };

@@ -12,4 +12,9 @@ struct DeEsserState
     float deEssHighEnv[2] = {};
 
     void reset();
+
+    // Envelopes and cut back to zero for a fresh start; the coupling keeps
+    // moving whatever the stage does, and the wet amount and the on flag are
+    // left to the life cycle.
+    void restartDetectors();
 };

@@ -1,0 +1,285 @@
+#include "SplitStageRun.h"
+#include "support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+// The life cycle the anti-boom, de-esser and low-band compressor share: dormant
+// (bit for bit), switched on (fresh state, fade in over one block), running,
+// switched off (one fade-out block), dormant again. The wet amount takes a step
+// before each sample, so the first sample of a fade already moves and the last
+// one reaches the target.
+
+namespace
+{
+using split_stage::Buffer;
+
+constexpr int kBlock = 512;
+
+struct Stage
+{
+    const char* name;
+    chain::StageFunction process;
+    void (*switchTo) (VocalChannelProcessor&, bool on);
+    float& (*wetAmount) (VocalChannelProcessor&);
+    bool& (*wasOn) (VocalChannelProcessor&);
+    float onWet;
+};
+
+const Stage kStages[] = {
+    { "anti-boom", &VocalChannelProcessor::processAntiBoom,
+      [] (VocalChannelProcessor& p, bool on) { p.antiBoomDepthDb = on ? 10.0f : 0.0f; },
+      [] (VocalChannelProcessor& p) -> float& { return p.antiBoom.antiBoomRamp; },
+      [] (VocalChannelProcessor& p) -> bool& { return p.antiBoom.antiBoomActive; }, 1.0f },
+    { "de-esser", &VocalChannelProcessor::processDeEsser,
+      [] (VocalChannelProcessor& p, bool on) { p.eff.deEssAmount = on ? 1.0f : 0.0f; },
+      [] (VocalChannelProcessor& p) -> float& { return p.deEsser.deEssRamp; },
+      [] (VocalChannelProcessor& p) -> bool& { return p.deEsser.deEssActive; }, 1.0f },
+    { "low-band compressor", &VocalChannelProcessor::processLowComp,
+      [] (VocalChannelProcessor& p, bool on)
+      {
+          p.eff.lowCompEnabled = on;
+          p.eff.lowCompMix = 0.6f;
+          p.eff.lowCompMakeupDb = 5.5f;
+      },
+      [] (VocalChannelProcessor& p) -> float& { return p.lowComp.lowCompRamp; },
+      [] (VocalChannelProcessor& p) -> bool& { return p.lowComp.lowCompActive; }, 0.6f },
+};
+
+// Bass, sibilance and a little noise: every stage has something to act on.
+Buffer voiceLike (int numSamples, int numChannels = 2)
+{
+    Buffer buffer = split_stage::tones ({ { 70.0, 0.3f }, { 8000.0, 0.25f } }, numSamples, numChannels);
+    const Buffer hiss = chain::noise (0.05f, numSamples, 7, numChannels);
+    for (int ch = 0; ch < numChannels; ++ch)
+        buffer.addFrom (ch, 0, hiss, ch, 0, numSamples);
+    return buffer;
+}
+
+// Runs the stage with its switch set per block by `on`.
+Buffer runSwitched (chain::Chain& chain, const Stage& stage, const Buffer& input, const std::function<bool (int)>& on)
+{
+    return split_stage::runBlocks (chain, stage.process, input,
+                                   [&] (int b) { stage.switchTo (chain.processor, on (b)); });
+}
+
+Buffer block (const Buffer& buffer, int index)
+{
+    Buffer one (buffer.getNumChannels(), kBlock);
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        one.copyFrom (ch, 0, buffer, ch, index * kBlock, kBlock);
+    return one;
+}
+} // namespace
+
+TEST (SplitStages, DormantStagePassesAudioBitForBit)
+{
+    for (const auto& stage : kStages)
+    {
+        chain::Chain chain (48000.0, kBlock);
+        split_stage::prepareNeutral (chain);
+        const Buffer input = voiceLike (8 * kBlock);
+
+        const Buffer output = runSwitched (chain, stage, input, [] (int) { return false; });
+
+        for (int ch = 0; ch < 2; ++ch)
+            EXPECT_TRUE (split_stage::bitForBit (output, input, ch, 0, input.getNumSamples())) << stage.name;
+        EXPECT_FALSE (stage.wasOn (chain.processor)) << stage.name;
+    }
+}
+
+// Switched on again after running, the stage starts from cleared filters and
+// detectors (like a freshly prepared one) and fades in: sample i of the block
+// is the input moved (i + 1) / n of the way to the fully-on output. The signal
+// is 20 dB quieter when the stage comes back than when it last ran, so stale
+// envelopes would show.
+TEST (SplitStages, SwitchingOnStartsFreshAndFadesInAcrossOneBlock)
+{
+    constexpr int kSwitchOnBlock = 6;
+
+    for (const auto& stage : kStages)
+    {
+        Buffer input = voiceLike ((kSwitchOnBlock + 1) * kBlock);
+        for (int ch = 0; ch < 2; ++ch)
+            input.applyGain (ch, kSwitchOnBlock * kBlock, kBlock, 0.1f);
+
+        chain::Chain switching (48000.0, kBlock);
+        split_stage::prepareNeutral (switching);
+        // On, off (fade-out and dormant), then on again.
+        const Buffer output = runSwitched (switching, stage, input, [] (int b) { return b < 3 || b == kSwitchOnBlock; });
+        EXPECT_TRUE (stage.wasOn (switching.processor)) << stage.name;
+        EXPECT_EQ (stage.wetAmount (switching.processor), stage.onWet) << stage.name;
+
+        // The same block through a fresh stage that is already fully on.
+        chain::Chain fresh (48000.0, kBlock);
+        split_stage::prepareNeutral (fresh);
+        stage.switchTo (fresh.processor, true);
+        stage.wetAmount (fresh.processor) = stage.onWet;
+        stage.wasOn (fresh.processor) = true;
+        Buffer fullyOn = block (input, kSwitchOnBlock);
+        (fresh.processor.*stage.process) (fullyOn, kBlock);
+
+        const Buffer in = block (input, kSwitchOnBlock);
+        const Buffer out = block (output, kSwitchOnBlock);
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            float largestError = 0.0f;
+            for (int i = 0; i < kBlock; ++i)
+            {
+                const float x = in.getSample (ch, i);
+                const float expected = x + (fullyOn.getSample (ch, i) - x) * (float) (i + 1) / (float) kBlock;
+                largestError = std::max (largestError, std::abs (out.getSample (ch, i) - expected));
+            }
+
+            EXPECT_LT (largestError, 1.0e-6f) << stage.name;
+
+            EXPECT_NE (out.getSample (ch, 0), in.getSample (ch, 0)) << stage.name << ": the first sample moves";
+            EXPECT_NEAR (out.getSample (ch, kBlock - 1), fullyOn.getSample (ch, kBlock - 1), 1.0e-6f) << stage.name;
+        }
+    }
+}
+
+TEST (SplitStages, SwitchingOffFadesOutInOneBlockThenPassesBitForBit)
+{
+    constexpr int kOffBlock = 4;
+
+    for (const auto& stage : kStages)
+    {
+        chain::Chain chain (48000.0, kBlock);
+        split_stage::prepareNeutral (chain);
+        const Buffer input = voiceLike (8 * kBlock);
+
+        float wetAfterFade = -1.0f;
+        const Buffer output = split_stage::runBlocks (chain, stage.process, input,
+                                                      [&] (int b)
+                                                      {
+                                                          if (b == kOffBlock + 1)
+                                                              wetAfterFade = stage.wetAmount (chain.processor);
+                                                          stage.switchTo (chain.processor, b < kOffBlock);
+                                                      });
+
+        const int fadeStart = kOffBlock * kBlock;
+        const int fadeEnd = fadeStart + kBlock;
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            EXPECT_NE (output.getSample (ch, fadeStart), input.getSample (ch, fadeStart)) << stage.name;
+            EXPECT_EQ (output.getSample (ch, fadeEnd - 1), input.getSample (ch, fadeEnd - 1)) << stage.name;
+            EXPECT_TRUE (split_stage::bitForBit (output, input, ch, fadeEnd, input.getNumSamples())) << stage.name;
+        }
+
+        EXPECT_EQ (wetAfterFade, 0.0f) << stage.name;
+        EXPECT_FALSE (stage.wasOn (chain.processor)) << stage.name;
+    }
+}
+
+// A mono buffer is channel 0 of a stereo one whose channels agree; channels
+// beyond the second pass untouched.
+TEST (SplitStages, MonoRunsChannelZeroAndFurtherChannelsPassUntouched)
+{
+    for (const auto& stage : kStages)
+    {
+        const Buffer mono = voiceLike (4 * kBlock, 1);
+        Buffer stereo (2, mono.getNumSamples());
+        Buffer three (3, mono.getNumSamples());
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            if (ch < 2)
+                stereo.copyFrom (ch, 0, mono, 0, 0, mono.getNumSamples());
+            three.copyFrom (ch, 0, mono, 0, 0, mono.getNumSamples());
+        }
+
+        Buffer outputs[3];
+        const Buffer* inputs[3] = { &mono, &stereo, &three };
+        for (int k = 0; k < 3; ++k)
+        {
+            chain::Chain chain (48000.0, kBlock);
+            split_stage::prepareNeutral (chain);
+            outputs[k] = runSwitched (chain, stage, *inputs[k], [] (int) { return true; });
+        }
+
+        EXPECT_FALSE (split_stage::bitForBit (outputs[0], mono, 0, 0, mono.getNumSamples())) << stage.name;
+        EXPECT_TRUE (split_stage::bitForBit (outputs[0], outputs[1], 0, 0, mono.getNumSamples())) << stage.name;
+        EXPECT_TRUE (split_stage::bitForBit (outputs[1], outputs[2], 1, 0, mono.getNumSamples())) << stage.name;
+        EXPECT_TRUE (split_stage::bitForBit (outputs[2], three, 2, 0, mono.getNumSamples())) << stage.name;
+    }
+}
+
+// A block without samples switches nothing on: the next block with audio is
+// the one that starts fresh and fades in.
+TEST (SplitStages, EmptyBlockChangesNothing)
+{
+    for (const auto& stage : kStages)
+    {
+        chain::Chain chain (48000.0, kBlock);
+        split_stage::prepareNeutral (chain);
+        auto& p = chain.processor;
+        stage.switchTo (p, true);
+
+        Buffer empty (2, 0);
+        (p.*stage.process) (empty, 0);
+        EXPECT_FALSE (stage.wasOn (p)) << stage.name;
+        EXPECT_EQ (stage.wetAmount (p), 0.0f) << stage.name;
+
+        Buffer noChannels (0, kBlock);
+        (p.*stage.process) (noChannels, kBlock);
+        EXPECT_FALSE (stage.wasOn (p)) << stage.name;
+    }
+}
+
+// SIMPLE mode at amount 70 runs all three stages; ADVANCED mode runs the
+// anti-boom at its default depth and the de-esser through the automatic gain
+// control held at its full cut (the low-band compressor is off there). Halfway
+// the stages are switched off, and later on again.
+TEST (SplitStages, ProcessBlockAllocatesNothingWhileTheyRunAndSwitch)
+{
+    struct Case
+    {
+        const char* name;
+        float uiMode;
+        std::function<void (chain::Chain&, bool)> switchTo;
+    };
+
+    const Case cases[] = {
+        { "SIMPLE", 0.0f, [] (chain::Chain& c, bool on) { c.set ("amount", on ? 70.0f : 30.0f); } },
+        { "ADVANCED", 1.0f, [] (chain::Chain& c, bool on) { c.set ("cp_eq3Gain", on ? 12.0f : 0.0f); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const int blockSize : { 64, 512 })
+        {
+            chain::Chain chain (48000.0, blockSize);
+            chain.set ("ui_mode", c.uiMode);
+            chain.set ("amount", 70.0f);
+            chain.processor.prepareToPlay (48000.0, blockSize);
+            auto& p = chain.processor;
+
+            const Buffer input = chain::noise (0.5f, blockSize * 300, 3);
+            Buffer buffer (2, blockSize);
+            juce::MidiBuffer midi;
+            long allocations = 0;
+            bool allRan = false;
+
+            for (int b = 0; b < 300; ++b)
+            {
+                if (b == 100 || b == 200)
+                    c.switchTo (chain, b == 200);
+
+                for (int ch = 0; ch < 2; ++ch)
+                    buffer.copyFrom (ch, 0, input, ch, b * blockSize, blockSize);
+                if (c.uiMode == 1.0f)
+                    p.agc.agcCurrentDb = -p.eff.agcSpanDownDb;
+
+                allocation_counter::Scope scope;
+                p.processBlock (buffer, midi);
+                allocations += scope.count();
+
+                allRan = allRan
+                         || (p.antiBoom.antiBoomActive && p.deEsser.deEssActive
+                             && (p.lowComp.lowCompActive || c.uiMode == 1.0f));
+            }
+
+            EXPECT_EQ (allocations, 0) << c.name << " " << blockSize;
+            EXPECT_TRUE (allRan) << c.name << " " << blockSize;
+        }
+    }
+}
