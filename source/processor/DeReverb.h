@@ -16,17 +16,23 @@ struct SpectralFrame
     static constexpr int kSpectrumSize = 2 * kFrameSize;
     static constexpr int kHalfSpectrumSize = 2 * kNumBins;
 
-    // The largest power a tracker takes in: far above any audio level, far below
-    // float overflow, so a spectrum that overflowed leaves every tracker finite.
-    static constexpr float kMaxTrackedPower = 1.0e30f;
+    // The largest level or power a tracker takes in: far above any audio, far
+    // below float overflow, so even a spectrum that overflowed (or a NaN, which
+    // fails the comparison) leaves every tracker finite.
+    static constexpr float kTrackerLimit = 1.0e30f;
     // The smallest power a ratio divides by.
     static constexpr float kMinPower = 1.0e-12f;
+
+    static float limitTracked (float value)
+    {
+        return value < kTrackerLimit ? value : kTrackerLimit;
+    }
 
     static float binPower (const float* spectrum, int bin)
     {
         const float re = spectrum[2 * bin];
         const float im = spectrum[2 * bin + 1];
-        return std::fmin (re * re + im * im, kMaxTrackedPower);
+        return limitTracked (re * re + im * im);
     }
 
     // Centre frequency of a bin.

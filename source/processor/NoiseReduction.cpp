@@ -147,7 +147,7 @@ void NoiseReductionState::ride (int numChannels, int n)
         float delayed = nrChannels[0].inRing[pos + i];
         if (numChannels == 2)
             delayed += nrChannels[1].inRing[pos + i];
-        const float x = std::fmin (std::abs (delayed * channelShare), kMaxTrackedPower);
+        const float x = limitTracked (std::abs (delayed * channelShare));
 
         follow (riderFastEnv, x, riderFastAttack, riderFastRelease);
         follow (riderSlowEnv, riderFastEnv, riderSlowAttack, riderSlowRelease);
@@ -161,12 +161,17 @@ void NoiseReductionState::ride (int numChannels, int n)
 
 void NoiseReductionState::processFrame (int numChannels, float drAmount)
 {
+    // The ring from pos on holds the frame oldest first: two contiguous runs.
+    const int firstRun = kFrameSize - pos;
+
     for (int ch = 0; ch < numChannels; ++ch)
     {
         const float* ring = nrChannels[ch].inRing;
         float* spectrum = nrSpectrum[ch];
-        for (int j = 0; j < kFrameSize; ++j)
-            spectrum[j] = ring[(pos + j) % kFrameSize] * nrWindow[j];
+        for (int j = 0; j < firstRun; ++j)
+            spectrum[j] = ring[pos + j] * nrWindow[j];
+        for (int j = firstRun; j < kFrameSize; ++j)
+            spectrum[j] = ring[j - firstRun] * nrWindow[j];
         std::fill (spectrum + kFrameSize, spectrum + kSpectrumSize, 0.0f);
         nrFft->performRealOnlyForwardTransform (spectrum, true);
     }
@@ -214,9 +219,9 @@ void NoiseReductionState::cleanChannel (int channelIndex)
         else
             floor = floor * nrTrackCoef + smoothed * (1.0f - nrTrackCoef);
 
-        float gain = 1.0f - ((floor * offsetPowerGain) / std::max (power, kMinPower)) * nrOverSub;
-        gain = gain < floorPowerGain ? floorPowerGain : std::min (gain, 1.0f);
-        nrGain[k] = std::sqrt (gain);
+        float powerGain = 1.0f - ((floor * offsetPowerGain) / std::max (power, kMinPower)) * nrOverSub;
+        powerGain = powerGain < floorPowerGain ? floorPowerGain : std::min (powerGain, 1.0f);
+        nrGain[k] = std::sqrt (powerGain);
     }
 
     for (int k = 0; k < kNumBins; ++k)
@@ -241,8 +246,11 @@ void NoiseReductionState::cleanChannel (int channelIndex)
 // each sample comes out one frame after it went in.
 void NoiseReductionState::overlapAdd (float* accumulator, const float* frame) const
 {
-    for (int j = 0; j < kFrameSize; ++j)
-        accumulator[(pos + j) % kFrameSize] += (frame[j] * nrWindow[j]) * nrWolaNorm;
+    const int firstRun = kFrameSize - pos;
+    for (int j = 0; j < firstRun; ++j)
+        accumulator[pos + j] += (frame[j] * nrWindow[j]) * nrWolaNorm;
+    for (int j = firstRun; j < kFrameSize; ++j)
+        accumulator[j - firstRun] += (frame[j] * nrWindow[j]) * nrWolaNorm;
 }
 
 void VocalChannelProcessor::nrPrepare()
