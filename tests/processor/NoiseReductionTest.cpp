@@ -141,6 +141,32 @@ TEST (NoiseReduction, NeutralOrDryIsADelayOfOneFrame)
     }
 }
 
+// Both channels share one ring position: when a mono stream turns stereo, the
+// second channel starts in step, its input delayed by one frame like the first.
+TEST (NoiseReduction, SecondChannelJoiningLaterStaysInStep)
+{
+    Chain chain;
+    setBandTest (chain, 0.0f, 100.0f, 0.0f);
+
+    const int monoLength = 3000;
+    const Buffer mono = chain::noise (0.5f, monoLength, 13, 1);
+    const Buffer stereo = chain::noise (0.5f, 12000, 14);
+    const Buffer monoOut = chain::runStage (chain, kNoiseReductionStage, mono);
+    const Buffer stereoOut = chain::runStage (chain, kNoiseReductionStage, stereo);
+
+    // What each channel received, counted from the preparation.
+    auto input = [&] (int ch, int i)
+    {
+        if (i >= monoLength)
+            return stereo.getSample (ch, i - monoLength);
+        return ch == 0 ? mono.getSample (0, i) : 0.0f;
+    };
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = monoLength; i < monoLength + stereo.getNumSamples(); ++i)
+            ASSERT_NEAR (stereoOut.getSample (ch, i - monoLength), input (ch, i - kFrame), 2.0e-6f) << "channel " << ch << " at " << i;
+    EXPECT_LT (chain::peak (monoOut, 0, 0, kFrame), 1.0e-6f);
+}
+
 // Steady white noise at -40 dBFS RMS: above the band edge it is taken down to
 // the floor gain, below it it passes unchanged.
 TEST (NoiseReduction, SteadyNoiseIsReducedAboveTheBandEdgeOnly)
