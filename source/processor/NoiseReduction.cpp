@@ -124,6 +124,8 @@ void NoiseReductionState::processSamples (float* const* channels, int numChannel
                 channel.outDr[p] = 0.0f;
                 channel.outClean[p] = 0.0f;
                 channel.inRing[p] = samples[i];
+                // The delayed input with the de-reverberation's change to it,
+                // plus the wet share of what the noise reduction changes on top.
                 samples[i] = ((r - d) + d) + (cl - r) * wetFraction[i];
             }
         }
