@@ -290,8 +290,9 @@ TEST (NoiseReduction, TrackersStayFiniteForAnyFiniteInput)
 }
 
 // The stage's frame delay is part of the reported latency: white noise through
-// the whole chain comes out best aligned with the input at that latency (within
-// the voice's fractional align trim).
+// the whole chain comes out best aligned with the input at that latency, within
+// a few samples: the voice's fractional align trim and the phase of the
+// de-esser's band split (an all-pass when its bands are summed) move the peak.
 TEST (NoiseReduction, ChainOutputIsAlignedWithTheReportedLatency)
 {
     struct Case
@@ -313,6 +314,6 @@ TEST (NoiseReduction, ChainOutputIsAlignedWithTheReportedLatency)
         const Buffer output = chain.process (input);
         const int latency = chain.latency();
         ASSERT_EQ (latency, 1700);
-        EXPECT_NEAR (bestLag (input, output, 12000, 24000, latency + 64), latency, 1) << c.name;
+        EXPECT_NEAR (bestLag (input, output, 12000, 24000, latency + 64), latency, 4) << c.name;
     }
 }
