@@ -3,35 +3,290 @@
 #include <algorithm>
 #include <iterator>
 
+namespace
+{
+constexpr float kDefaultOffsetDb = 9.383999f;
+constexpr float kDefaultOverSubtraction = 3.3669999f;
+constexpr float kDefaultSmoothing = 0.234f;
+constexpr float kDefaultTrackMs = 2377.628f;
+constexpr float kDefaultRiderAttackMs = 40.0f;
+constexpr float kDefaultRiderReleaseMs = 500.0f;
+constexpr float kDefaultRiderSensitivityDb = 12.0f;
+
+constexpr float kMaxSmoothing = 0.99f;
+constexpr double kMinTrackSeconds = 0.001;
+// Above three times the floor a bin's power counts as signal, and the floor
+// creeps up toward it with this time constant only.
+constexpr float kNoiseRiseRatio = 3.0f;
+constexpr double kNoiseRiseSeconds = 2.0;
+constexpr float kPowerSmoothKeep = 0.8f;
+
+// The band edge the noise reduction fades in over: 0.85 to 1.15 times nr_bandlo.
+constexpr float kBandFadeStart = 0.85f;
+constexpr float kBandFadeEnd = 1.15f;
+
+// The voice rider: a fast envelope of the delayed signal against a slow
+// envelope of the fast one; the voice is present while the fast one stays
+// within the sensitivity below the slow one, above a floor.
+constexpr double kRiderFastAttackMs = 5.0;
+constexpr double kRiderFastReleaseMs = 80.0;
+constexpr double kRiderSlowAttackMs = 150.0;
+constexpr double kRiderSlowReleaseMs = 4000.0;
+constexpr float kMinRiderTimeMs = 0.1f;
+constexpr float kRiderPresenceFloor = 1.0e-5f;
+
+constexpr float kTwoPi = 6.2831855f;
+
+// Weight of a one-pole step per sample for a time in milliseconds.
+float riderWeight (double milliseconds, double sampleRate)
+{
+    return (float) (1.0 - onePoleCoefficient (milliseconds * 0.001, sampleRate));
+}
+
+// Moves an envelope toward x with the attack weight when rising, else the release weight.
+void follow (float& envelope, float x, float attack, float release)
+{
+    envelope += (x - envelope) * (x > envelope ? attack : release);
+}
+} // namespace
+
 void NoiseReductionState::NrChannel::reset()
 {
     std::fill (std::begin (inRing), std::end (inRing), 0.0f);
     std::fill (std::begin (outClean), std::end (outClean), 0.0f);
     std::fill (std::begin (outDr), std::end (outDr), 0.0f);
-    pos = 0;
-    hopCount = 0;
     std::fill (std::begin (noiseFloor), std::end (noiseFloor), kInitialNoiseFloor);
     std::fill (std::begin (gainSmooth), std::end (gainSmooth), 1.0f);
     std::fill (std::begin (powerSmooth), std::end (powerSmooth), 0.0f);
 }
 
-void VocalChannelProcessor::nrPrepare()
+void NoiseReductionState::prepare (double sampleRate)
 {
-    // The transform is created once and kept for the processor's life.
-    if (nr.nrFft == nullptr)
-        nr.nrFft = std::make_unique<juce::dsp::FFT> (NoiseReductionState::kFftOrder);
+    // The transform and its plans are made once, here, and kept for the
+    // processor's life: running them on the audio thread allocates nothing.
+    if (nrFft == nullptr)
+        nrFft = std::make_unique<juce::dsp::FFT> (kFftOrder);
 
-    for (auto& channel : nr.nrChannels)
+    for (int n = 0; n < kFrameSize; ++n)
+        nrWindow[n] = 0.5f * (1.0f - std::cos (((float) n * kTwoPi) * (1.0f / (float) kFrameSize)));
+
+    // The squared windows of the frames that overlap one sample sum to this
+    // constant wherever the sample sits in the frame.
+    double overlapSum = 0.0;
+    for (int j = kFrameSize - kHopSize; j >= 0; j -= kHopSize)
+        overlapSum += (double) nrWindow[j] * (double) nrWindow[j];
+    nrWolaNorm = (float) (1.0 / std::max (overlapSum, 1.0e-9));
+
+    for (auto& channel : nrChannels)
         channel.reset();
 
-    nr.nrBandLoBuiltHz = -1.0f;
-    std::fill (std::begin (nr.nrBandWeight), std::end (nr.nrBandWeight), 1.0f);
-    nr.riderFastEnv = 0.0f;
-    nr.riderSlowEnv = 0.0f;
-    nr.riderState = 0.0f;
-    nr.deReverb.reset();
+    pos = 0;
+    nrBandLoBuiltHz = -1.0f;
+    std::fill (std::begin (nrBandWeight), std::end (nrBandWeight), 1.0f);
+    riderFastEnv = 0.0f;
+    riderSlowEnv = 0.0f;
+    riderState = 0.0f;
+    deReverb.reset (sampleRate);
 }
 
-void VocalChannelProcessor::processNoiseReduction (juce::AudioBuffer<float>&, int)
+void NoiseReductionState::updateBandWeights (float bandLoHz, double sampleRate)
 {
+    if (bandLoHz == nrBandLoBuiltHz)
+        return;
+
+    const float lo = kBandFadeStart * bandLoHz;
+    const float hi = kBandFadeEnd * bandLoHz;
+    for (int k = 0; k < kNumBins; ++k)
+        nrBandWeight[k] = raisedCosineRise (binHz (k, sampleRate), lo, hi);
+
+    nrBandLoBuiltHz = bandLoHz;
+}
+
+void NoiseReductionState::processSamples (float* const* channels, int numChannels, int numSamples, float drAmount)
+{
+    for (int done = 0; done < numSamples;)
+    {
+        // Frames fall on multiples of the hop, so a stretch up to the next
+        // frame never wraps the rings.
+        const int n = std::min (numSamples - done, kHopSize - pos % kHopSize);
+        ride (numChannels, n);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            auto& channel = nrChannels[ch];
+            float* samples = channels[ch] + done;
+            for (int i = 0; i < n; ++i)
+            {
+                const int p = pos + i;
+                const float d = channel.inRing[p];
+                const float r = channel.outDr[p];
+                const float cl = channel.outClean[p];
+                channel.outDr[p] = 0.0f;
+                channel.outClean[p] = 0.0f;
+                channel.inRing[p] = samples[i];
+                // The delayed input with the de-reverberation's change to it,
+                // plus the wet share of what the noise reduction changes on top.
+                samples[i] = ((r - d) + d) + (cl - r) * wetFraction[i];
+            }
+        }
+
+        pos = (pos + n) % kFrameSize;
+        done += n;
+
+        if (pos % kHopSize == 0)
+            processFrame (numChannels, drAmount);
+    }
+}
+
+// The rider reads the delayed input, so its decision lines up with the
+// samples it is applied to.
+void NoiseReductionState::ride (int numChannels, int n)
+{
+    const float channelShare = 1.0f / (float) numChannels;
+
+    for (int i = 0; i < n; ++i)
+    {
+        float delayed = nrChannels[0].inRing[pos + i];
+        if (numChannels == 2)
+            delayed += nrChannels[1].inRing[pos + i];
+        const float x = limitTracked (std::abs (delayed * channelShare));
+
+        follow (riderFastEnv, x, riderFastAttack, riderFastRelease);
+        follow (riderSlowEnv, riderFastEnv, riderSlowAttack, riderSlowRelease);
+
+        const bool voicePresent = riderSlowEnv > kRiderPresenceFloor && riderFastEnv > riderSlowEnv * riderSensRatio;
+        follow (riderState, voicePresent ? 1.0f : 0.0f, riderAttack, riderRelease);
+
+        wetFraction[i] = (1.0f - riderState * nrRiderAmount) * nrMix;
+    }
+}
+
+void NoiseReductionState::processFrame (int numChannels, float drAmount)
+{
+    // The ring from pos on holds the frame oldest first: two contiguous runs.
+    const int firstRun = kFrameSize - pos;
+
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        const float* ring = nrChannels[ch].inRing;
+        float* spectrum = nrSpectrum[ch];
+        for (int j = 0; j < firstRun; ++j)
+            spectrum[j] = ring[pos + j] * nrWindow[j];
+        for (int j = firstRun; j < kFrameSize; ++j)
+            spectrum[j] = ring[j - firstRun] * nrWindow[j];
+        std::fill (spectrum + kFrameSize, spectrum + kSpectrumSize, 0.0f);
+        nrFft->performRealOnlyForwardTransform (spectrum, true);
+    }
+
+    deReverb.computeGain (nrSpectrum, numChannels, drAmount);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        float* spectrum = nrSpectrum[ch];
+        for (int k = 0; k < kNumBins; ++k)
+        {
+            spectrum[2 * k] *= deReverb.drGain[k];
+            spectrum[2 * k + 1] *= deReverb.drGain[k];
+        }
+
+        std::copy (spectrum, spectrum + kHalfSpectrumSize, drBuf);
+        nrFft->performRealOnlyInverseTransform (drBuf);
+        overlapAdd (nrChannels[ch].outDr, drBuf);
+    }
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        cleanChannel (ch);
+}
+
+// Spectral subtraction on the de-reverberated spectrum: each bin's gain comes
+// from its tracked noise floor against its power in this frame, then is
+// smoothed across neighbouring bins and over time and weighted by the band.
+void NoiseReductionState::cleanChannel (int channelIndex)
+{
+    auto& channel = nrChannels[channelIndex];
+    std::copy (nrSpectrum[channelIndex], nrSpectrum[channelIndex] + kHalfSpectrumSize, nrCleanBuf);
+
+    const float floorPowerGain = nrFloorGain * nrFloorGain;
+    const float offsetPowerGain = nrOffsetGain * nrOffsetGain;
+
+    for (int k = 0; k < kNumBins; ++k)
+    {
+        const float power = binPower (nrCleanBuf, k);
+        const float smoothed = channel.powerSmooth[k] * kPowerSmoothKeep + power * (1.0f - kPowerSmoothKeep);
+        channel.powerSmooth[k] = smoothed;
+
+        float& floor = channel.noiseFloor[k];
+        if (smoothed > kNoiseRiseRatio * floor)
+            floor += (smoothed - floor) * nrRiseCoef;
+        else
+            floor = floor * nrTrackCoef + smoothed * (1.0f - nrTrackCoef);
+
+        float powerGain = 1.0f - ((floor * offsetPowerGain) / std::max (power, kMinPower)) * nrOverSub;
+        powerGain = powerGain < floorPowerGain ? floorPowerGain : std::min (powerGain, 1.0f);
+        nrGain[k] = std::sqrt (powerGain);
+    }
+
+    for (int k = 0; k < kNumBins; ++k)
+    {
+        const float below = nrGain[std::max (k - 1, 0)];
+        const float above = nrGain[std::min (k + 1, kNumBins - 1)];
+        const float acrossBins = (0.25f * below + 0.5f * nrGain[k]) + 0.25f * above;
+
+        float& smoothed = channel.gainSmooth[k];
+        smoothed = nrSmooth * smoothed + (1.0f - nrSmooth) * acrossBins;
+
+        const float gain = 1.0f - (1.0f - smoothed) * nrBandWeight[k];
+        nrCleanBuf[2 * k] *= gain;
+        nrCleanBuf[2 * k + 1] *= gain;
+    }
+
+    nrFft->performRealOnlyInverseTransform (nrCleanBuf);
+    overlapAdd (channel.outClean, nrCleanBuf);
+}
+
+// Adds a resynthesised frame, windowed and normalised, at the ring's position:
+// each sample comes out one frame after it went in.
+void NoiseReductionState::overlapAdd (float* accumulator, const float* frame) const
+{
+    const int firstRun = kFrameSize - pos;
+    for (int j = 0; j < firstRun; ++j)
+        accumulator[pos + j] += (frame[j] * nrWindow[j]) * nrWolaNorm;
+    for (int j = firstRun; j < kFrameSize; ++j)
+        accumulator[j - firstRun] += (frame[j] * nrWindow[j]) * nrWolaNorm;
+}
+
+void VocalChannelProcessor::nrPrepare()
+{
+    nr.prepare (sampleRate);
+}
+
+void VocalChannelProcessor::processNoiseReduction (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    const int numChannels = std::min (buffer.getNumChannels(), 2);
+    if (numChannels == 0)
+        return;
+
+    const double frameRate = sampleRate / NoiseReductionState::kHopSize;
+    const double trackSeconds = std::max (readFloat (nrTrackParam, kDefaultTrackMs) * 0.001, kMinTrackSeconds);
+
+    nr.nrFloorGain = dbToGain (-eff.nrReductDb);
+    nr.nrOffsetGain = dbToGain (readFloat (nrOffsetParam, kDefaultOffsetDb));
+    nr.nrOverSub = readFloat (nrOversubParam, kDefaultOverSubtraction);
+    nr.nrSmooth = juce::jlimit (0.0f, kMaxSmoothing, readFloat (nrSmoothParam, kDefaultSmoothing));
+    nr.nrTrackCoef = (float) onePoleCoefficient (trackSeconds, frameRate);
+    nr.nrRiseCoef = (float) (1.0 - onePoleCoefficient (kNoiseRiseSeconds, frameRate));
+    nr.nrMix = eff.nrMixPct * 0.01f;
+    nr.updateBandWeights (eff.nrBandLoHz, sampleRate);
+
+    nr.nrRiderAmount = juce::jlimit (0.0f, 1.0f, eff.nrRiderPct * 0.01f);
+    nr.riderSensRatio = dbToGain (-readFloat (nrRideSnsParam, kDefaultRiderSensitivityDb));
+    nr.riderFastAttack = riderWeight (kRiderFastAttackMs, sampleRate);
+    nr.riderFastRelease = riderWeight (kRiderFastReleaseMs, sampleRate);
+    nr.riderSlowAttack = riderWeight (kRiderSlowAttackMs, sampleRate);
+    nr.riderSlowRelease = riderWeight (kRiderSlowReleaseMs, sampleRate);
+    nr.riderAttack = riderWeight (std::max (readFloat (nrRideAtkParam, kDefaultRiderAttackMs), kMinRiderTimeMs), sampleRate);
+    nr.riderRelease = riderWeight (std::max (readFloat (nrRideRelParam, kDefaultRiderReleaseMs), kMinRiderTimeMs), sampleRate);
+
+    if (numSamples > 0)
+        nr.processSamples (buffer.getArrayOfWritePointers(), numChannels, numSamples, drAmount);
 }

@@ -6,23 +6,22 @@
 
 #include <memory>
 
-// Spectral noise reduction: a 1024-point STFT with a hop of 256 and weighted
-// overlap-add; the de-reverberation computes its gains inside the same frames.
-struct NoiseReductionState
+// Spectral noise reduction: a 1024-point STFT with a hop of 256, periodic Hann
+// analysis and synthesis windows and weighted overlap-add. Each frame yields two
+// resyntheses per channel, de-reverberated only and de-reverberated plus
+// noise-reduced; the output blends them by a wet fraction that a voice rider
+// lowers while a voice is present. The stage delays its channels by one frame.
+struct NoiseReductionState : SpectralFrame
 {
-    static constexpr int kFftOrder = 10;
-    static constexpr int kFrameSize = 1 << kFftOrder;
-    static constexpr int kHopSize = kFrameSize / 4;
-    static constexpr int kNumBins = kFrameSize / 2 + 1;
     static constexpr float kInitialNoiseFloor = 1.0e9f;
 
     struct NrChannel
     {
+        // The last kFrameSize input samples; the slot at pos holds the oldest.
         float inRing[kFrameSize] = {};
+        // Overlap-add accumulators of the two resyntheses, read at pos.
         float outClean[kFrameSize] = {};
         float outDr[kFrameSize] = {};
-        std::int32_t pos = 0;
-        std::int32_t hopCount = 0;
         float noiseFloor[kNumBins] = {};
         float gainSmooth[kNumBins] = {};
         float powerSmooth[kNumBins] = {};
@@ -34,19 +33,26 @@ struct NoiseReductionState
     float nrWindow[kFrameSize] = {};
     float nrWolaNorm = 0.0f;
     NrChannel nrChannels[2];
-    float nrSpectrum[2][2 * kFrameSize] = {};
-    float drBuf[2 * kFrameSize] = {};
-    float nrCleanBuf[2 * kFrameSize] = {};
+    // One position for the three rings of both channels, counted from the
+    // preparation: a frame runs whenever it reaches a multiple of the hop.
+    std::int32_t pos = 0;
+    float nrSpectrum[2][kSpectrumSize] = {};
+    float drBuf[kSpectrumSize] = {};
+    float nrCleanBuf[kSpectrumSize] = {};
     float nrGain[kNumBins] = {};
     float nrBandWeight[kNumBins] = {};
     float nrBandLoBuiltHz = -1.0f;
+    // The wet fraction of each sample up to the next frame.
+    float wetFraction[kHopSize] = {};
 
+    // Settings of the current block.
     float nrFloorGain = 0.0f;
     float nrOffsetGain = 0.0f;
     float nrOverSub = 0.0f;
     float nrSmooth = 0.0f;
     float nrTrackCoef = 0.0f;
     float nrRiseCoef = 0.0f;
+    float nrMix = 0.0f;
 
     float nrRiderAmount = 0.0f;
     float riderSensRatio = 0.0f;
@@ -61,4 +67,22 @@ struct NoiseReductionState
     float riderState = 0.0f;
 
     DeReverbState deReverb;
+
+    // Builds the transform (first call only), the window and its overlap-add
+    // normalisation, and clears every ring and tracker.
+    void prepare (double sampleRate);
+
+    // Rebuilds the band weights when the band edge has moved.
+    void updateBandWeights (float bandLoHz, double sampleRate);
+
+    // Runs numSamples samples of the first numChannels (1 or 2) channels in
+    // place, with a frame at every hop; drAmount is the de-reverberation depth.
+    void processSamples (float* const* channels, int numChannels, int numSamples, float drAmount);
+
+private:
+    // Advances the rider over the next n samples and fills wetFraction.
+    void ride (int numChannels, int n);
+    void processFrame (int numChannels, float drAmount);
+    void cleanChannel (int channel);
+    void overlapAdd (float* accumulator, const float* frame) const;
 };
