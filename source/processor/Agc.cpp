@@ -33,6 +33,7 @@ float AgcState::processSamples (float* const* channels, int numChannels, int num
     const double inverseChannels = 1.0 / numChannels;
     double gainDb = agcGainDb;
     float deepestCutDb = 0.0f;
+    GainFromDb gainFromDb;
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -43,9 +44,9 @@ float AgcState::processSamples (float* const* channels, int numChannels, int num
 
         if (s.enabled)
         {
-            // Pauses, breaths and noise at or below the floor leave the gain where it is;
-            // fmax takes a NaN mean square for silence.
-            const double levelDb = 10.0 * std::log10 (std::fmax (agcMeanSquare, kMeanSquareFloor));
+            // Pauses, breaths and noise at or below the floor leave the gain where
+            // it is. The floor first: a NaN mean square then reads as silence.
+            const double levelDb = 10.0 * std::log10 (std::max (kMeanSquareFloor, agcMeanSquare));
             if (levelDb > s.floorDb)
             {
                 const double wantDb = juce::jlimit (-s.spanDownDb, s.spanUpDb, s.targetDb - levelDb);
@@ -61,7 +62,7 @@ float AgcState::processSamples (float* const* channels, int numChannels, int num
 
         agcMakeupCurrentDb = agcMakeupCurrentDb * s.relaxCoefficient + s.makeupDb * (1.0f - s.relaxCoefficient);
 
-        const float gain = dbToGain ((float) gainDb + agcMakeupCurrentDb);
+        const float gain = gainFromDb ((float) gainDb + agcMakeupCurrentDb);
         for (int ch = 0; ch < numChannels; ++ch)
             channels[ch][i] *= gain;
     }

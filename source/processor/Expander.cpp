@@ -62,7 +62,8 @@ float ExpanderState::trackThreshold (float mono, const ExpanderSettings& s)
 
     const float envelopeCoefficient = expSpeechEnv < highPassed ? s.detectorCoefficient : s.envelopeFallCoefficient;
     expSpeechEnv = smoothToward (expSpeechEnv, highPassed, envelopeCoefficient);
-    const float envelopeDb = 20.0f * std::log10 (std::fmax (expSpeechEnv, kEnvelopeFloor));
+    // The floor first: a NaN envelope then reads as the floor.
+    const float envelopeDb = 20.0f * std::log10 (std::max (kEnvelopeFloor, expSpeechEnv));
 
     expSpeechHoldDb = envelopeDb > expSpeechHoldDb ? envelopeDb
                                                    : smoothToward (expSpeechHoldDb, envelopeDb, s.holdDecayCoefficient);
@@ -79,6 +80,7 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
 {
     const double detectorWeight = 1.0 - s.detectorCoefficient;
     float lowestDb = 0.0f;
+    GainFromDb gainFromDb;
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -90,23 +92,23 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
             thresholdDb = trackThreshold (mono, s);
         }
 
-        // fmax passes over a NaN mean square, so the level stays a number.
-        double meanSquare = 0.0;
+        // A NaN mean square loses both comparisons, so the level stays a number.
+        double meanSquare = kMeanSquareFloor;
         for (int ch = 0; ch < numChannels; ++ch)
         {
             const double x = channels[ch][i];
             expMeanSquare[ch] = expMeanSquare[ch] * s.detectorCoefficient + detectorWeight * x * x;
-            meanSquare = std::fmax (meanSquare, expMeanSquare[ch]);
+            meanSquare = std::max (meanSquare, expMeanSquare[ch]);
         }
 
-        const double levelDb = 10.0 * std::log10 (std::fmax (meanSquare, kMeanSquareFloor));
+        const double levelDb = 10.0 * std::log10 (meanSquare);
         const auto targetDb = (float) VocalChannelProcessor::expanderGainDb (levelDb, thresholdDb, s.ratio, s.kneeDb,
                                                                              s.rangeDb);
         const float gainCoefficient = targetDb > expGainStateDb ? s.openCoefficient : s.closeCoefficient;
         expGainStateDb = smoothToward (expGainStateDb, targetDb, gainCoefficient);
         lowestDb = std::min (lowestDb, expGainStateDb);
 
-        const float gain = dbToGain (expGainStateDb);
+        const float gain = gainFromDb (expGainStateDb);
         for (int ch = 0; ch < numChannels; ++ch)
             channels[ch][i] *= gain;
     }
