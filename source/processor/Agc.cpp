@@ -31,7 +31,7 @@ float AgcState::processSamples (float* const* channels, int numChannels, int num
 {
     const double detectorWeight = 1.0 - s.detectorCoefficient;
     const double inverseChannels = 1.0 / numChannels;
-    double gainDb = agcGainDb;
+    double gainDb = agcCurrentDb;
     float deepestCutDb = 0.0f;
     GainFromDb gainFromDb;
 
@@ -67,8 +67,7 @@ float AgcState::processSamples (float* const* channels, int numChannels, int num
             channels[ch][i] *= gain;
     }
 
-    agcGainDb = gainDb;
-    agcCurrentDb = (float) gainDb;
+    agcCurrentDb = gainDb;
     return deepestCutDb;
 }
 
@@ -107,7 +106,7 @@ void VocalChannelProcessor::processAgc (juce::AudioBuffer<float>& buffer, int nu
     agc.forgetNonFinite();
 
     // The position within the span on the side the gain is on: +1 full boost, -1 full cut.
-    const float currentDb = agc.agcCurrentDb;
+    const auto currentDb = (float) agc.agcCurrentDb;
     const float spanDb = currentDb >= 0.0f ? eff.agcSpanUpDb : eff.agcSpanDownDb;
     agcPos.store (spanDb > 0.0f ? juce::jlimit (-1.0f, 1.0f, currentDb / spanDb) : 0.0f, std::memory_order_relaxed);
 }

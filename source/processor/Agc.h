@@ -19,14 +19,12 @@ struct AgcSettings
 struct AgcState
 {
     double agcMeanSquare = 0.0;
-    // The leveller gain, after each block, as the de-esser and the meters read it.
-    float agcCurrentDb = 0.0f;
+    // The leveller gain, dB; the de-esser reads it after this stage's block. Its
+    // time constants are seconds long, and a float one-pole that slow stalls
+    // short of its target: a 3 s rise to 4.746 dB ends 0.06 dB below it at
+    // 48 kHz, a 20 s one 0.75 dB below it at 96 kHz. Hence a double.
+    double agcCurrentDb = 0.0;
     float agcMakeupCurrentDb = 0.0f;
-    // The same gain as the leveller carries it. Its time constants are seconds
-    // long, and a float one-pole that slow stalls short of its target: a 3 s
-    // rise to 4.746 dB ends 0.06 dB below it at 48 kHz, a 20 s one 0.75 dB below
-    // it at 96 kHz.
-    double agcGainDb = 0.0;
 
     void reset (float makeupDb);
 

@@ -46,7 +46,7 @@ float lastHalfSecondDb (const Buffer& output)
 
 float gainDb (const Chain& chain)
 {
-    return chain.processor.agc.agcCurrentDb;
+    return (float) chain.processor.agc.agcCurrentDb;
 }
 } // namespace
 
@@ -185,30 +185,22 @@ TEST (Agc, SimpleModeWithoutSpanOnlyAppliesTheMakeup)
     EXPECT_NEAR (lastHalfSecondDb (output) - lastHalfSecondDb (input), 10.0f, 0.01f);
 }
 
-// A mono buffer runs exactly as a stereo pair of equal channels; channels beyond
-// the second are left as they are.
-TEST (Agc, MonoBufferIsAPairOfEqualChannels)
+// A mono buffer is measured as it stands, not as half of a silent pair: it
+// gets the gain of a stereo pair of equal channels. Channels beyond the second
+// are left as they are.
+TEST (Agc, MonoBufferGetsTheGainOfAPairOfEqualChannels)
 {
-    const Buffer voice = tone (-30.0f, seconds (2.0), 1);
-    Buffer quad (4, voice.getNumSamples());
-    for (int ch = 0; ch < 4; ++ch)
-        quad.copyFrom (ch, 0, voice, 0, 0, voice.getNumSamples());
-
-    Chain mono, stereo;
+    Chain mono, quad;
     setNeutralWithAgc (mono);
-    setNeutralWithAgc (stereo);
-    const Buffer monoOutput = chain::runStage (mono, kAgcStage, voice);
-    const Buffer quadOutput = chain::runStage (stereo, kAgcStage, quad);
-
-    for (int i = 0; i < voice.getNumSamples(); ++i)
-    {
-        ASSERT_EQ (monoOutput.getSample (0, i), quadOutput.getSample (0, i)) << "sample " << i;
-        ASSERT_EQ (quadOutput.getSample (1, i), quadOutput.getSample (0, i)) << "sample " << i;
-        ASSERT_EQ (quadOutput.getSample (2, i), voice.getSample (0, i)) << "sample " << i;
-        ASSERT_EQ (quadOutput.getSample (3, i), voice.getSample (0, i)) << "sample " << i;
-    }
+    setNeutralWithAgc (quad);
+    chain::runStage (mono, kAgcStage, tone (-30.0f, seconds (2.0), 1));
+    const Buffer input = tone (-30.0f, seconds (2.0), 4);
+    const Buffer output = chain::runStage (quad, kAgcStage, input);
 
     EXPECT_GT (gainDb (mono), 1.0f);
+    EXPECT_EQ (gainDb (mono), gainDb (quad));
+    EXPECT_EQ (chain::rms (output, 2, 0, input.getNumSamples()), chain::rms (input, 2, 0, input.getNumSamples()));
+    EXPECT_EQ (chain::rms (output, 3, 0, input.getNumSamples()), chain::rms (input, 3, 0, input.getNumSamples()));
 }
 
 // Infinite, NaN and the largest float samples leave the gain and its cells

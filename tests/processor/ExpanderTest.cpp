@@ -223,9 +223,7 @@ TEST (Expander, ReturningToAutoRestartsFromTheUserThreshold)
 TEST (Expander, MonoBufferIsAPairOfEqualChannels)
 {
     const Buffer voice = chain::burst (kRate, 300.0, 0.3f, seconds (0.3), seconds (0.3), seconds (3.0), 1);
-    Buffer quad (4, voice.getNumSamples());
-    for (int ch = 0; ch < 4; ++ch)
-        quad.copyFrom (ch, 0, voice, 0, 0, voice.getNumSamples());
+    const Buffer quad = chain::burst (kRate, 300.0, 0.3f, seconds (0.3), seconds (0.3), seconds (3.0), 4);
 
     Chain mono, stereo;
     setExpander (mono, kModeAuto, -29.68f);
