@@ -18,8 +18,10 @@ constexpr float kSpanDb = 4.746f;
 // The neutral ADVANCED chain with the automatic gain control on at its
 // defaults: target -20 dB, span 4.746 dB each way, speed 3000 ms, floor -42 dB.
 // The fixture's output gain cancels the fixed 4.7 dB makeup, so the chain's
-// gain is the leveller's own. The measurements below start after the first
-// block, whose output gain ramps from out_gain to the effective gain.
+// gain is the leveller's own. Only the first block ramps, its output gain from
+// out_gain to the effective gain (a step before each sample, the last one at
+// the new gain); every measurement below comes later, so neither ramp form
+// plays a part in them.
 void setNeutralWithAgc (Chain& chain)
 {
     chain.setNeutralAdvanced();
@@ -144,7 +146,8 @@ struct MakeupCase
 };
 
 // Preparation starts the makeup at the mode's value; a later change of mode
-// glides it there with 200 ms.
+// glides it there with 200 ms, as a per-sample one-pole rather than either
+// linear ramp across a block.
 TEST (Agc, MakeupGlidesToTheModesValue)
 {
     for (const auto& c : { MakeupCase { 0.0f, 1.0f, 10.0f, 4.7f }, MakeupCase { 1.0f, 0.0f, 4.7f, 10.0f } })
