@@ -92,7 +92,8 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
             thresholdDb = trackThreshold (mono, s);
         }
 
-        // A NaN mean square loses both comparisons, so the level stays a number.
+        // std::max keeps the running value over a NaN mean square, so the level
+        // stays a number.
         double meanSquare = kMeanSquareFloor;
         for (int ch = 0; ch < numChannels; ++ch)
         {
