@@ -4,14 +4,131 @@ namespace
 {
 constexpr float kSpeechAboveThresholdDb = 12.0f;
 constexpr float kDefaultThresholdDb = -29.68f;
+constexpr float kDefaultRatio = 3.4f;
+constexpr float kDefaultAttackMs = 0.1211636f;
+constexpr float kDefaultReleaseMs = 67.34889f;
+
+constexpr int kModeExp = 0;
+constexpr int kModeAuto = 1;
+constexpr int kModeOff = 2;
+
+constexpr double kDetectorSeconds = 0.005; // also the speech envelope's rise
+constexpr double kSpeechHighPassSeconds = 0.0015915; // a 100 Hz corner
+constexpr double kEnvelopeFallSeconds = 0.06;
+constexpr double kHoldDecaySeconds = 2.0;
+constexpr double kSpeechLevelSeconds = 0.8;
+constexpr double kThresholdSeconds = 0.7;
+constexpr double kMinGainTimeMs = 0.001;
+
+constexpr double kMeanSquareFloor = 1.0e-12;
+constexpr float kEnvelopeFloor = 1.0e-6f;
+
+// An envelope this far below the recent peak, or below the absolute floor, is
+// taken for noise between phrases and teaches the tracker nothing.
+constexpr float kSpeechBelowPeakDb = 28.0f;
+constexpr float kSpeechFloorDb = -55.0f;
+
+constexpr float kMinAutoThresholdDb = -70.0f;
+constexpr float kMaxAutoThresholdDb = -6.0f;
+
+float coefficient (double seconds, double sampleRate)
+{
+    return (float) onePoleCoefficient (seconds, sampleRate);
+}
+
+float smoothToward (float state, float target, float coefficient)
+{
+    return state * coefficient + target * (1.0f - coefficient);
+}
 } // namespace
 
 void ExpanderState::reset (float thresholdDb)
 {
     *this = ExpanderState();
+    restartTracker (thresholdDb);
+}
+
+void ExpanderState::restartTracker (float thresholdDb)
+{
     expSpeechHoldDb = thresholdDb + kSpeechAboveThresholdDb;
     expSpeechLevelDb = thresholdDb + kSpeechAboveThresholdDb;
     expAutoThrDb = thresholdDb;
+}
+
+float ExpanderState::trackThreshold (float mono, const ExpanderSettings& s)
+{
+    expSpeechLp = smoothToward (expSpeechLp, mono, s.speechHighPassCoefficient);
+    const float highPassed = std::abs (mono - expSpeechLp);
+
+    const float envelopeCoefficient = expSpeechEnv < highPassed ? s.detectorCoefficient : s.envelopeFallCoefficient;
+    expSpeechEnv = smoothToward (expSpeechEnv, highPassed, envelopeCoefficient);
+    // The floor first: a NaN envelope then reads as the floor.
+    const float envelopeDb = 20.0f * std::log10 (std::max (kEnvelopeFloor, expSpeechEnv));
+
+    expSpeechHoldDb = envelopeDb > expSpeechHoldDb ? envelopeDb
+                                                   : smoothToward (expSpeechHoldDb, envelopeDb, s.holdDecayCoefficient);
+
+    if (envelopeDb > std::max (expSpeechHoldDb - kSpeechBelowPeakDb, kSpeechFloorDb))
+        expSpeechLevelDb = smoothToward (expSpeechLevelDb, envelopeDb, s.speechLevelCoefficient);
+
+    const float wantedDb = juce::jlimit (kMinAutoThresholdDb, kMaxAutoThresholdDb, expSpeechLevelDb - kSpeechAboveThresholdDb);
+    expAutoThrDb = smoothToward (expAutoThrDb, wantedDb, s.thresholdCoefficient);
+    return expAutoThrDb;
+}
+
+float ExpanderState::processSamples (float* const* channels, int numChannels, int numSamples, const ExpanderSettings& s)
+{
+    const double detectorWeight = 1.0 - s.detectorCoefficient;
+    float lowestDb = 0.0f;
+    GainFromDb gainFromDb;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        double thresholdDb = s.thresholdDb;
+        if (s.automatic)
+        {
+            // Halving before the sum gives the same mean and cannot overflow.
+            const float mono = numChannels == 2 ? 0.5f * channels[0][i] + 0.5f * channels[1][i] : channels[0][i];
+            thresholdDb = trackThreshold (mono, s);
+        }
+
+        // std::max keeps the running value over a NaN mean square, so the level
+        // stays a number.
+        double meanSquare = kMeanSquareFloor;
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            const double x = channels[ch][i];
+            expMeanSquare[ch] = expMeanSquare[ch] * s.detectorCoefficient + detectorWeight * x * x;
+            meanSquare = std::max (meanSquare, expMeanSquare[ch]);
+        }
+
+        const double levelDb = 10.0 * std::log10 (meanSquare);
+        const auto targetDb = (float) VocalChannelProcessor::expanderGainDb (levelDb, thresholdDb, s.ratio, s.kneeDb,
+                                                                             s.rangeDb);
+        const float gainCoefficient = targetDb > expGainStateDb ? s.openCoefficient : s.closeCoefficient;
+        expGainStateDb = smoothToward (expGainStateDb, targetDb, gainCoefficient);
+        lowestDb = std::min (lowestDb, expGainStateDb);
+
+        const float gain = gainFromDb (expGainStateDb);
+        for (int ch = 0; ch < numChannels; ++ch)
+            channels[ch][i] *= gain;
+    }
+
+    return lowestDb;
+}
+
+void ExpanderState::forgetNonFinite (float thresholdDb)
+{
+    for (auto& meanSquare : expMeanSquare)
+        if (! std::isfinite (meanSquare))
+            meanSquare = 0.0;
+
+    if (! std::isfinite (expSpeechLp) || ! std::isfinite (expSpeechEnv) || ! std::isfinite (expSpeechHoldDb))
+    {
+        expSpeechLp = 0.0f;
+        expSpeechEnv = 0.0f;
+        restartTracker (thresholdDb);
+    }
 }
 
 void VocalChannelProcessor::prepareExpander()
@@ -21,6 +138,48 @@ void VocalChannelProcessor::prepareExpander()
     expThrInUseDb.store (thresholdDb, std::memory_order_relaxed);
 }
 
-void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>&, int)
+void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, int numSamples)
 {
+    const int numChannels = std::min (buffer.getNumChannels(), 2);
+    if (numChannels <= 0)
+        return;
+
+    const float thresholdDb = readFloat (expThrParam, kDefaultThresholdDb);
+    const int mode = eff.expModeIndex;
+
+    // Off, nothing moves: detector and gain resume where they were.
+    if (mode != kModeExp && mode != kModeAuto)
+    {
+        expGainDb.store (0.0f, std::memory_order_relaxed);
+        expThrInUseDb.store (thresholdDb, std::memory_order_relaxed);
+        expander.expLastMode = kModeOff;
+        return;
+    }
+
+    const bool automatic = mode == kModeAuto;
+    if (automatic && expander.expLastMode != kModeAuto)
+        expander.restartTracker (thresholdDb);
+
+    const ExpanderSettings settings {
+        coefficient (kDetectorSeconds, sampleRate),
+        coefficient (kSpeechHighPassSeconds, sampleRate),
+        coefficient (kEnvelopeFallSeconds, sampleRate),
+        coefficient (kHoldDecaySeconds, sampleRate),
+        coefficient (kSpeechLevelSeconds, sampleRate),
+        coefficient (kThresholdSeconds, sampleRate),
+        millisecondsCoefficient (readFloat (expAttackParam, kDefaultAttackMs), kMinGainTimeMs, sampleRate),
+        millisecondsCoefficient (readFloat (expReleaseParam, kDefaultReleaseMs), kMinGainTimeMs, sampleRate),
+        thresholdDb,
+        readFloat (expRatioParam, kDefaultRatio),
+        eff.expKneeDb,
+        eff.expRangeDb,
+        automatic,
+    };
+
+    const float lowestDb = expander.processSamples (buffer.getArrayOfWritePointers(), numChannels, numSamples, settings);
+    expander.forgetNonFinite (thresholdDb);
+    expander.expLastMode = mode;
+
+    expGainDb.store (lowestDb, std::memory_order_relaxed);
+    expThrInUseDb.store (automatic ? expander.expAutoThrDb : thresholdDb, std::memory_order_relaxed);
 }

@@ -1,5 +1,25 @@
 #pragma once
 
+// The expander's settings for one block: smoothing coefficients and the static
+// curve's shape. The threshold is the user's in EXP mode; in AUTO mode the
+// speech tracker replaces it sample by sample.
+struct ExpanderSettings
+{
+    float detectorCoefficient;
+    float speechHighPassCoefficient;
+    float envelopeFallCoefficient;
+    float holdDecayCoefficient;
+    float speechLevelCoefficient;
+    float thresholdCoefficient;
+    float openCoefficient;
+    float closeCoefficient;
+    double thresholdDb;
+    double ratio;
+    double kneeDb;
+    double rangeDb;
+    bool automatic;
+};
+
 // Downward expander with an automatic threshold that follows the speech level.
 struct ExpanderState
 {
@@ -15,4 +35,20 @@ struct ExpanderState
     // The automatic threshold starts at the user's threshold, the speech level
     // tracker 12 dB above it.
     void reset (float thresholdDb);
+
+    // Starts the automatic threshold and the speech levels afresh from the
+    // user's threshold; the envelope keeps what it has heard.
+    void restartTracker (float thresholdDb);
+
+    // Runs the block in place on the first one or two channels. Returns the
+    // lowest gain state of the block in dB (0 at most).
+    float processSamples (float* const* channels, int numChannels, int numSamples, const ExpanderSettings& settings);
+
+    // One sample of the speech tracker on the mono signal; returns the new
+    // automatic threshold.
+    float trackThreshold (float mono, const ExpanderSettings& settings);
+
+    // An infinite or NaN sample would stay in the detectors for good, closing
+    // the expander and stopping the tracker; such state starts afresh.
+    void forgetNonFinite (float thresholdDb);
 };

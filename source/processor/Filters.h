@@ -45,6 +45,24 @@ inline float dbToGain (float db)
     return db > -100.0f ? std::pow (10.0f, 0.05f * db) : 0.0f;
 }
 
+// dbToGain for a gain that often holds still from one sample to the next (a
+// gain resting at 0 dB or at a floor): the power is taken only on a change.
+struct GainFromDb
+{
+    float db = 0.0f;
+    float gain = 1.0f;
+
+    float operator() (float newDb)
+    {
+        if (newDb != db)
+        {
+            db = newDb;
+            gain = dbToGain (newDb);
+        }
+        return gain;
+    }
+};
+
 // Published level of a magnitude in dBFS, floored at -100.
 inline float levelDb (float magnitude)
 {

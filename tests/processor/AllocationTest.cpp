@@ -62,3 +62,25 @@ TEST (Allocation, ProcessBlockAllocatesNothingInEitherMode)
         }
     }
 }
+
+// The expander and the automatic gain control act in both modes at their
+// defaults (AUTO, on); halfway, ADVANCED mode switches them to EXP and off.
+TEST (Allocation, ExpanderAndAgcAllocateNothingInEitherMode)
+{
+    for (const float uiMode : { 0.0f, 1.0f })
+    {
+        chain::Chain chain;
+        chain.set ("ui_mode", uiMode);
+        chain.processor.prepareToPlay (chain.sampleRate(), chain.blockSize());
+        chain.process (chain::noise (0.5f, chain.blockSize() * 4, 1)); // warm-up
+
+        const long allocations = allocationsWhileProcessing (chain, 100, [&] {
+            chain.set ("exp_mode", 0.0f);
+            chain.set ("agc_on", 0.0f);
+        });
+
+        EXPECT_EQ (allocations, 0) << "ui_mode " << uiMode;
+        EXPECT_EQ (chain.processor.expander.expLastMode, uiMode == 0.0f ? 1 : 0) << "ui_mode " << uiMode;
+        EXPECT_LT (chain.processor.agc.agcCurrentDb, 0.0f) << "ui_mode " << uiMode;
+    }
+}
