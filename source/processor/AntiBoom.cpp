@@ -69,7 +69,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     // The detector listens to the mono sum of the processed channels.
     const float detectorScale = 1.0f / (float) numChannels;
     const WetGlide wet (ab.antiBoomRamp, on ? 1.0f : 0.0f, numSamples);
-    RepeatedDbToGain lowGain;
+    GainFromDb lowGain;
     float* channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
     for (int i = 0; i < numSamples; ++i)

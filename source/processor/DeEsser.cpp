@@ -97,7 +97,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
     const WetGlide wet (de.deEssRamp, on ? 1.0f : 0.0f, numSamples);
-    RepeatedDbToGain highGain;
+    GainFromDb highGain;
     float* channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
     SplitBands bands[2] {};
 

@@ -47,7 +47,7 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     const float attack = smoothingCoefficient (kAttackSeconds, sampleRate);
     const float release = smoothingCoefficient (kReleaseSeconds, sampleRate);
     const WetGlide wet (lc.lowCompRamp, on ? juce::jlimit (0.0f, 1.0f, eff.lowCompMix) : 0.0f, numSamples);
-    RepeatedDbToGain lowGain;
+    GainFromDb lowGain;
     float* channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
     SplitBands bands[2] {};
     float deepestReductionDb = 0.0f;

@@ -90,20 +90,3 @@ inline float detectorDb (float magnitude) noexcept
     return magnitude > 0.0f ? std::fmax (20.0f * std::log10 (magnitude), floorDb) : floorDb;
 }
 
-// dbToGain for a value that often repeats from one sample to the next: the
-// power is taken only when the decibels change.
-struct RepeatedDbToGain
-{
-    float db = 0.0f;
-    float gain = 1.0f;
-
-    float operator() (float newDb) noexcept
-    {
-        if (newDb != db)
-        {
-            db = newDb;
-            gain = dbToGain (newDb);
-        }
-        return gain;
-    }
-};
