@@ -43,6 +43,103 @@ void BandSplit::reset()
     }
 }
 
+void StereoBiquad::copyCoefficients (const IirFilter& filter) noexcept
+{
+    std::copy_n (filter.coefficients->getRawCoefficients(), coefficients.size(), coefficients.begin());
+}
+
+void StereoBiquad::reset() noexcept
+{
+    state1[0] = state1[1] = state2[0] = state2[1] = 0.0f;
+}
+
+namespace
+{
+using Float2 = float __attribute__ ((vector_size (8)));
+
+constexpr int kSectionsPerPass = 4;
+
+// Up to this magnitude a state is flushed, as juce::dsp::util::snapToZero does.
+constexpr float kTinyState = 1.0e-8f;
+
+float flushed (float state, bool flushTinyState)
+{
+    return flushTinyState && ! (state < -kTinyState || state > kTinyState) ? 0.0f : state;
+}
+
+// One pass over the samples through `count` sections, both channels in the two
+// lanes of each vector; the mono pass feeds the second lane zeros and never
+// stores it.
+template <int count, bool stereo>
+void processSections (StereoBiquad* const* sections, float* left, float* right, int numSamples, bool flushTinyState)
+{
+    constexpr auto size = (size_t) count;
+    Float2 b0[size], b1[size], b2[size], a1[size], a2[size], s1[size], s2[size];
+    for (int k = 0; k < count; ++k)
+    {
+        const auto& c = sections[k]->coefficients;
+        b0[k] = Float2 { c[0], c[0] };
+        b1[k] = Float2 { c[1], c[1] };
+        b2[k] = Float2 { c[2], c[2] };
+        a1[k] = Float2 { c[3], c[3] };
+        a2[k] = Float2 { c[4], c[4] };
+        s1[k] = Float2 { sections[k]->state1[0], sections[k]->state1[1] };
+        s2[k] = Float2 { sections[k]->state2[0], sections[k]->state2[1] };
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        Float2 x { left[i], stereo ? right[i] : 0.0f };
+        for (int k = 0; k < count; ++k)
+        {
+            const Float2 y = (x * b0[k]) + s1[k];
+            s1[k] = (x * b1[k]) - (y * a1[k]) + s2[k];
+            s2[k] = (x * b2[k]) - (y * a2[k]);
+            x = y;
+        }
+        left[i] = x[0];
+        if constexpr (stereo)
+            right[i] = x[1];
+    }
+
+    const int numChannels = stereo ? 2 : 1;
+    for (int k = 0; k < count; ++k)
+    {
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            sections[k]->state1[ch] = flushed (s1[k][ch], flushTinyState);
+            sections[k]->state2[ch] = flushed (s2[k][ch], flushTinyState);
+        }
+    }
+}
+
+template <bool stereo>
+void processCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
+                     bool flushTinyState)
+{
+    int first = 0;
+    for (; first + kSectionsPerPass <= numSections; first += kSectionsPerPass)
+        processSections<kSectionsPerPass, stereo> (sections + first, left, right, numSamples, flushTinyState);
+
+    switch (numSections - first)
+    {
+        case 3: processSections<3, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        case 2: processSections<2, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        case 1: processSections<1, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        default: break;
+    }
+}
+} // namespace
+
+void processStereoCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
+                           bool flushTinyState) noexcept
+{
+    if (right != nullptr)
+        processCascade<true> (sections, numSections, left, right, numSamples, flushTinyState);
+    else
+        processCascade<false> (sections, numSections, left, nullptr, numSamples, flushTinyState);
+}
+
 void VocalChannelProcessor::rbjBiquad (int type, double frequencyHz, double q, double gainDb, double fs,
                                        double& b0, double& b1, double& b2, double& a1, double& a2)
 {

@@ -10,7 +10,12 @@ constexpr float kDefaultHeatUpMs = 545.9333f;
 constexpr float kDefaultCoolDownMs = 7946.5693f;
 
 constexpr double kMinTimeMs = 0.001;
-constexpr double kMeanSquareFloor = 1.0e-12;
+// A mean square of 1e-12 or less reads as -120 dB.
+constexpr double kFloorDb = -120.0;
+
+// The detector levels and gains wait in buffers of this many samples on the
+// stack, so their conversions run over several samples at once.
+constexpr int kChunk = 64;
 
 // 12 dB or more of static reduction heats the stage fully.
 constexpr float kFullHeatReductionDb = 12.0f;
@@ -26,12 +31,18 @@ float mixedReductionDb (float deepestGainDb, float mix)
     const float heard = mix * dbToGain (deepestGainDb) + (1.0f - mix);
     return std::fmax (0.0f, -levelDb (heard));
 }
+
+// Mean squares become levels in dB, in place.
+void meanSquaresToDb (double* values, int count)
+{
+    log10InPlace (values, count);
+    for (int i = 0; i < count; ++i)
+        values[i] = std::max (10.0 * values[i], kFloorDb);
+}
 } // namespace
 
-float OptoState::gainStep (int channel, double linkedMeanSquare, const OptoSettings& s)
+float OptoState::gainStep (int channel, double levelDb, const OptoSettings& s)
 {
-    const double meanSquare = optoMeanSquare[channel] * (1.0 - s.link) + linkedMeanSquare * s.link;
-    const double levelDb = 10.0 * std::log10 (std::max (meanSquare, kMeanSquareFloor));
     const auto targetDb = (float) VocalChannelProcessor::compStaticGainDb (levelDb, s.thresholdDb, s.ratio, s.kneeDb);
 
     auto& heat = optoHeat[channel];
@@ -58,40 +69,79 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
                                  const OptoSettings& s)
 {
     const float driveStep = (driveGain - lastOptoDriveGain) / (float) numSamples;
+    const auto driveAt = [&] (int i) { return lastOptoDriveGain + (float) i * driveStep; };
     float deepestDb = 0.0f;
 
-    for (int i = 0; i < numSamples; ++i)
+    // Each chunk passes the detectors sample by sample, converts their levels to
+    // dB, moves the gain states sample by sample and then builds the output.
+    float delayed[2][kChunk];
+    double levelsDb[2][kChunk];
+    float gains[2][kChunk];
+
+    for (int start = 0; start < numSamples; start += kChunk)
     {
-        const float drive = lastOptoDriveGain + (float) i * driveStep;
-        float delayed[2] {};
-        double linkedMeanSquare = 0.0;
+        const int length = std::min (kChunk, numSamples - start);
 
-        // Both detectors move before either gain, so the link always sees the
-        // current sample of both channels.
-        for (int ch = 0; ch < numChannels; ++ch)
+        for (int i = 0; i < length; ++i)
         {
-            const float input = channels[ch][i];
-            auto& slot = optoDelayRing[(size_t) ch][(size_t) optoDelayPos];
-            delayed[ch] = slot;
-            slot = input;
+            const float drive = driveAt (start + i);
+            double linkedMeanSquare = 0.0;
 
-            const double detected = (double) drive * (s.detectInput ? input : delayed[ch]);
-            optoMeanSquare[ch] = optoMeanSquare[ch] * s.rmsCoefficient + (1.0 - s.rmsCoefficient) * detected * detected;
-            linkedMeanSquare = std::max (linkedMeanSquare, optoMeanSquare[ch]);
+            // Both detectors move before either level is taken, so the link
+            // always sees the current sample of both channels.
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                const float input = channels[ch][start + i];
+                auto& slot = optoDelayRing[(size_t) ch][(size_t) optoDelayPos];
+                delayed[ch][i] = slot;
+                slot = input;
+
+                const double detected = (double) drive * (s.detectInput ? input : delayed[ch][i]);
+                optoMeanSquare[ch] = optoMeanSquare[ch] * s.rmsCoefficient + (1.0 - s.rmsCoefficient) * detected * detected;
+                linkedMeanSquare = std::max (linkedMeanSquare, optoMeanSquare[ch]);
+            }
+
+            optoDelayPos = optoDelayPos + 1 == optoLookaheadSamples ? 0 : optoDelayPos + 1;
+
+            for (int ch = 0; ch < numChannels; ++ch)
+                levelsDb[ch][i] = optoMeanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
-        optoDelayPos = optoDelayPos + 1 == optoLookaheadSamples ? 0 : optoDelayPos + 1;
+        for (int ch = 0; ch < numChannels; ++ch)
+            meanSquaresToDb (levelsDb[ch], length);
+
+        for (int i = 0; i < length; ++i)
+        {
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                gains[ch][i] = gainStep (ch, levelsDb[ch][i], s);
+                deepestDb = std::min (deepestDb, gains[ch][i]);
+            }
+        }
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
-            const float gainDb = gainStep (ch, linkedMeanSquare, s);
-            deepestDb = std::min (deepestDb, gainDb);
+            float* output = channels[ch] + start;
+            float* wet = gains[ch];
+            dbToGainInPlace (wet, length);
 
-            float wet = delayed[ch] * drive * dbToGain (gainDb);
+            for (int i = 0; i < length; ++i)
+                wet[i] *= delayed[ch][i] * driveAt (start + i);
+
             if (s.saturation > 0.0f)
-                wet += (std::tanh (s.saturationDrive * wet) / s.saturationDrive - wet) * s.saturation;
+            {
+                float shaped[kChunk];
+                for (int i = 0; i < length; ++i)
+                    shaped[i] = s.saturationDrive * wet[i];
 
-            channels[ch][i] = delayed[ch] * (1.0f - s.mix) + wet * s.makeupGain * s.mix;
+                tanhInPlace (shaped, length);
+
+                for (int i = 0; i < length; ++i)
+                    wet[i] += (shaped[i] / s.saturationDrive - wet[i]) * s.saturation;
+            }
+
+            for (int i = 0; i < length; ++i)
+                output[i] = delayed[ch][i] * (1.0f - s.mix) + wet[i] * s.makeupGain * s.mix;
         }
     }
 
