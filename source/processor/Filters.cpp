@@ -12,7 +12,7 @@ constexpr float kAntiBoomDetectHz = 100.0f;
 constexpr float kDeEssCrossoverHz = 5500.0f;
 constexpr float kLowCompCrossoverHz = 130.0f;
 
-constexpr double kHardKneeDb = 1.0e-6;
+constexpr double kHardKneeDb = CompressorCurve::kHardKneeDb;
 } // namespace
 
 void BandSplit::build (double sampleRate, float crossoverHz)
@@ -41,6 +41,39 @@ void BandSplit::reset()
             hp[ch][section].reset();
         }
     }
+}
+
+void LagrangeDelay::prepare (int maximumDelaySamples)
+{
+    // Four taps at the least, as the framework's delay line holds.
+    size = std::max (4, maximumDelaySamples + 1);
+    samples.assign ((size_t) (2 * size + 1), 0.0f);
+    reset();
+}
+
+void LagrangeDelay::reset() noexcept
+{
+    std::fill (samples.begin(), samples.end(), 0.0f);
+    position = 0;
+}
+
+void LagrangeDelay::setDelay (float delaySamples) noexcept
+{
+    const float delay = juce::jlimit (0.0f, (float) getMaximumDelayInSamples(), delaySamples);
+    whole = (int) std::floor (delay);
+    fraction = delay - (float) whole;
+
+    // The interpolation reads one sample either side of the delay where it can.
+    if (whole >= 1)
+    {
+        fraction++;
+        whole--;
+    }
+
+    const float d1 = fraction - 1.0f;
+    const float d2 = fraction - 2.0f;
+    const float d3 = fraction - 3.0f;
+    weights = { -d1 * d2 * d3 / 6.0f, d2 * d3 * 0.5f, -d1 * d3 * 0.5f, d1 * d2 / 6.0f };
 }
 
 void StereoBiquad::copyCoefficients (const IirFilter& filter) noexcept
@@ -189,16 +222,7 @@ void VocalChannelProcessor::rbjBiquad (int type, double frequencyHz, double q, d
 
 double VocalChannelProcessor::compStaticGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb)
 {
-    const auto d = levelDb - thresholdDb;
-    const auto slope = 1.0 / std::fmax (ratio, 1.0) - 1.0;
-
-    if (kneeDb <= kHardKneeDb)
-        return d > 0.0 ? slope * d : 0.0;
-    if (2.0 * d > kneeDb)
-        return slope * d;
-    if (2.0 * d > -kneeDb)
-        return slope * (d + kneeDb / 2.0) * (d + kneeDb / 2.0) / (2.0 * kneeDb);
-    return 0.0;
+    return CompressorCurve (thresholdDb, ratio, kneeDb).gainDb (levelDb);
 }
 
 double VocalChannelProcessor::expanderGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // Building blocks shared by the DSP stages: filter plumbing and the decibel and
 // smoothing rules every stage uses.
@@ -65,6 +66,77 @@ struct StereoBiquad
 // their recursions overlap instead of waiting on one another.
 void processStereoCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
                            bool flushTinyState) noexcept;
+
+// A fractional delay with third-order Lagrange interpolation: the arithmetic of
+// juce::dsp::DelayLine<float, Lagrange3rd> with one push and one pop per sample,
+// the interpolation weights worked out once per delay instead of per sample and
+// the ring stored twice over so that a read never wraps.
+class LagrangeDelay
+{
+public:
+    // Holds delays up to the maximum and clears; the only call that allocates.
+    void prepare (int maximumDelaySamples);
+    void reset() noexcept;
+
+    int getMaximumDelayInSamples() const noexcept { return size - 1; }
+
+    // The delay is clamped to 0 .. the maximum.
+    void setDelay (float delaySamples) noexcept;
+
+    // Writes the input and returns the sample of `delay` samples ago, interpolated.
+    float process (float input) noexcept
+    {
+        samples[(size_t) position] = input;
+        samples[(size_t) (position + size)] = input;
+        if (position == 0)
+            samples[(size_t) (2 * size)] = input;
+
+        const float* taps = samples.data() + position + whole;
+        const float output = taps[0] * weights[0] + fraction * (taps[1] * weights[1] + taps[2] * weights[2] + taps[3] * weights[3]);
+        position = position == 0 ? size - 1 : position - 1;
+        return output;
+    }
+
+private:
+    // Newest sample at `position`, older ones at higher indices; indices
+    // size .. 2 size repeat 0 .. size.
+    std::vector<float> samples;
+    int size = 4;
+    int position = 0;
+    int whole = 0;
+    float fraction = 0.0f;
+    std::array<float, 4> weights {};
+};
+
+// The soft-knee compressor curve of compStaticGainDb with its slope worked out
+// once, for the per-sample loops.
+struct CompressorCurve
+{
+    // Knees up to this width act as hard knees, in the expander's curve too.
+    static constexpr double kHardKneeDb = 1.0e-6;
+
+    double thresholdDb;
+    double kneeDb;
+    double slope;
+
+    CompressorCurve (double threshold, double ratio, double knee) noexcept
+        : thresholdDb (threshold), kneeDb (knee), slope (1.0 / std::fmax (ratio, 1.0) - 1.0)
+    {
+    }
+
+    double gainDb (double levelDb) const noexcept
+    {
+        const auto d = levelDb - thresholdDb;
+
+        if (kneeDb <= kHardKneeDb)
+            return d > 0.0 ? slope * d : 0.0;
+        if (2.0 * d > kneeDb)
+            return slope * d;
+        if (2.0 * d > -kneeDb)
+            return slope * (d + kneeDb / 2.0) * (d + kneeDb / 2.0) / (2.0 * kneeDb);
+        return 0.0;
+    }
+};
 
 // A gain in dB becomes linear; anything at or below -100 dB is silence.
 inline float dbToGain (float db)

@@ -43,7 +43,7 @@ void meanSquaresToDb (double* values, int count)
 
 float OptoState::gainStep (int channel, double levelDb, const OptoSettings& s)
 {
-    const auto targetDb = (float) VocalChannelProcessor::compStaticGainDb (levelDb, s.thresholdDb, s.ratio, s.kneeDb);
+    const auto targetDb = (float) s.curve.gainDb (levelDb);
 
     auto& heat = optoHeat[channel];
     const float heatTarget = juce::jlimit (0.0f, 1.0f, targetDb / -kFullHeatReductionDb);
@@ -179,9 +179,7 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
         timeCoefficient (eff.optoRmsMs, sampleRate),
         timeCoefficient (readFloat (opHeatUpParam, kDefaultHeatUpMs), sampleRate),
         timeCoefficient (readFloat (opCoolDownParam, kDefaultCoolDownMs), sampleRate),
-        eff.optoThrDb,
-        eff.optoRatio,
-        readFloat (opKneeParam, kDefaultKneeDb),
+        CompressorCurve { eff.optoThrDb, eff.optoRatio, readFloat (opKneeParam, kDefaultKneeDb) },
         readFloat (opLinkParam, kDefaultLink),
         eff.optoThermal,
         eff.optoProgRelDb > 0.0f ? 1.0f / eff.optoProgRelDb : 0.0f,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Filters.h"
+
 #include <array>
 #include <vector>
 
@@ -12,9 +14,7 @@ struct OptoSettings
     float rmsCoefficient;
     float heatUpCoefficient;
     float coolDownCoefficient;
-    double thresholdDb;
-    double ratio;
-    double kneeDb;
+    CompressorCurve curve;
     float link;
     float thermalDepth;
     float inverseProgramSpanDb;

@@ -61,7 +61,7 @@ void VoiceSaturator::process (float* samples, int numSamples) const noexcept
 double VoiceCompressor::targetGainDb (float peak) const
 {
     const auto levelDb = 20.0 * std::log10 (std::max ((double) peak, kPeakFloor));
-    return VocalChannelProcessor::compStaticGainDb (levelDb, thresholdDb, ratio, kneeDb);
+    return curve.gainDb (levelDb);
 }
 
 void VoiceState::prepareEqualiser()
@@ -114,10 +114,10 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
 
 void VoiceState::setDelay (float trimSamples)
 {
-    // The trim may pull the delay below zero at very low rates; the lines take
-    // only delays within their length.
+    // The trim may pull the delay below zero at very low rates; the lines clamp
+    // it to their length.
     for (auto& line : voiceDelayLines)
-        line.setDelay (juce::jlimit (0.0f, (float) line.getMaximumDelayInSamples(), (float) (voiceDelaySamples + trimSamples)));
+        line.setDelay ((float) (voiceDelaySamples + trimSamples));
 }
 
 float VoiceState::compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor)
@@ -142,8 +142,7 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
         for (int i = 0; i < length; ++i)
         {
             const float input = chunk[i];
-            delayLine.pushSample (0, input);
-            chunk[i] = delayLine.popSample (0, -1.0f, true);
+            chunk[i] = delayLine.process (input);
 
             peaks.push (std::abs (input));
 
@@ -182,7 +181,8 @@ void VoiceState::equalise (float* left, float* right, int numSamples)
     processStereoCascade (inUse.data(), numInUse, left, right, numSamples, true);
 }
 
-void VocalChannelProcessor::prepareVoice (int maximumBlockSize)
+// The voice holds no buffer of the block's size, so the block size plays no part.
+void VocalChannelProcessor::prepareVoice (int)
 {
     voice.prepareEqualiser();
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
@@ -199,10 +199,7 @@ void VocalChannelProcessor::prepareVoice (int maximumBlockSize)
         voice.voiceGainStateDb[ch] = 0.0f;
         voice.voiceMaxWindows[(size_t) ch].reset (voice.voiceLookaheadSamples);
 
-        auto& line = voice.voiceDelayLines[(size_t) ch];
-        line.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, 1 });
-        line.setMaximumDelayInSamples (std::max (voice.voiceLookaheadSamples, kMinDelayCapacity) + kDelayCapacityMargin);
-        line.reset();
+        voice.voiceDelayLines[(size_t) ch].prepare (std::max (voice.voiceLookaheadSamples, kMinDelayCapacity) + kDelayCapacityMargin);
     }
 
     voice.setDelay (readFloat (cpTrimParam, kDefaultTrimSamples));
@@ -214,7 +211,7 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
 
     const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
                                        timeCoefficient (readFloat (cpReleaseParam, kDefaultReleaseMs), sampleRate),
-                                       eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) };
+                                       CompressorCurve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) } };
     const VoiceSaturator saturator { dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb)), eff.voiceSatWarm,
                                      readFloat (cpSatAmtParam, kDefaultSatAmount) };
 

@@ -31,9 +31,7 @@ struct VoiceCompressor
 {
     float attackCoefficient;
     float releaseCoefficient;
-    double thresholdDb;
-    double ratio;
-    double kneeDb;
+    CompressorCurve curve;
 
     double targetGainDb (float peak) const;
 };
@@ -56,8 +54,6 @@ struct VoiceSaturator
 // Voice compressor with look-ahead, the 21-band equaliser and the saturator.
 struct VoiceState
 {
-    using VoiceDelayLine = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
-
     float lastDriveGain = 1.0f;
     float lastMakeupGain = 1.0f;
     // Each band's design, one coefficient object per channel; the filtering runs
@@ -69,7 +65,7 @@ struct VoiceState
     double voiceDelaySamples = 0.0;
     float voiceGainStateDb[2] = {};
     std::array<MaxWindow, 2> voiceMaxWindows;
-    std::array<VoiceDelayLine, 2> voiceDelayLines;
+    std::array<LagrangeDelay, 2> voiceDelayLines;
 
     std::array<EqBandDesign, EffectiveSettings::kNumEqBands> eqDesigns;
     double eqDesignRate = 0.0;
