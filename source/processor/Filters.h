@@ -108,36 +108,6 @@ private:
     std::array<float, 4> weights {};
 };
 
-// The soft-knee compressor curve of compStaticGainDb with its slope worked out
-// once, for the per-sample loops.
-struct CompressorCurve
-{
-    // Knees up to this width act as hard knees, in the expander's curve too.
-    static constexpr double kHardKneeDb = 1.0e-6;
-
-    double thresholdDb;
-    double kneeDb;
-    double slope;
-
-    CompressorCurve (double threshold, double ratio, double knee) noexcept
-        : thresholdDb (threshold), kneeDb (knee), slope (1.0 / std::fmax (ratio, 1.0) - 1.0)
-    {
-    }
-
-    double gainDb (double levelDb) const noexcept
-    {
-        const auto d = levelDb - thresholdDb;
-
-        if (kneeDb <= kHardKneeDb)
-            return d > 0.0 ? slope * d : 0.0;
-        if (2.0 * d > kneeDb)
-            return slope * d;
-        if (2.0 * d > -kneeDb)
-            return slope * (d + kneeDb / 2.0) * (d + kneeDb / 2.0) / (2.0 * kneeDb);
-        return 0.0;
-    }
-};
-
 // A gain in dB becomes linear; anything at or below -100 dB is silence.
 inline float dbToGain (float db)
 {
@@ -220,7 +190,8 @@ Value magnitude (Value x) noexcept
 
 // 2^y for |y| below 1000: the nearest whole power is set in the exponent bits
 // and the remaining 2^f, |f| <= 0.5, comes from the exponential series of
-// f ln 2 up to its twelfth power (truncation below 1e-14 relative).
+// t = f ln 2 up to its ninth power (truncation below 1e-11 relative, and
+// shrinking with t, so tanh keeps its relative accuracy near 0).
 template <typename Value>
 Value exp2 (Value y) noexcept
 {
@@ -233,10 +204,7 @@ Value exp2 (Value y) noexcept
     // field with the bias it is 2^whole.
     const Value scale = fromBits ((toBits (shifted) + 1023) << 52);
 
-    Value p = t * (1.0 / 479001600.0) + 1.0 / 39916800.0;
-    p = p * t + 1.0 / 3628800.0;
-    p = p * t + 1.0 / 362880.0;
-    p = p * t + 1.0 / 40320.0;
+    Value p = t * (1.0 / 362880.0) + 1.0 / 40320.0;
     p = p * t + 1.0 / 5040.0;
     p = p * t + 1.0 / 720.0;
     p = p * t + 1.0 / 120.0;
@@ -250,8 +218,8 @@ Value exp2 (Value y) noexcept
 
 // log10 x for a positive x (0 and below-normal values give about -308): x = 2^k m
 // with m within [sqrt(1/2), sqrt(2)), and ln m = 2 atanh s with
-// s = (m - 1) / (m + 1), |s| < 0.172, from its series up to s^17 (truncation
-// below 1e-15 relative).
+// s = (m - 1) / (m + 1), |s| < 0.172, from its series up to s^13 (truncation
+// below 1e-11 relative).
 template <typename Value>
 Value log10 (Value x) noexcept
 {
@@ -270,9 +238,7 @@ Value log10 (Value x) noexcept
 
     const Value s = (m - 1.0) / (m + 1.0);
     const Value s2 = s * s;
-    Value p = s2 * (1.0 / 17.0) + 1.0 / 15.0;
-    p = p * s2 + 1.0 / 13.0;
-    p = p * s2 + 1.0 / 11.0;
+    Value p = s2 * (1.0 / 13.0) + 1.0 / 11.0;
     p = p * s2 + 1.0 / 9.0;
     p = p * s2 + 1.0 / 7.0;
     p = p * s2 + 1.0 / 5.0;
@@ -346,16 +312,33 @@ inline void tanhInPlace (float* values, int count) noexcept
         values[i] = (float) fastmath::tanh ((double) values[i]);
 }
 
-// log10 of every positive value, in place, two at a time.
-inline void log10InPlace (double* values, int count) noexcept
+// The soft-knee compressor curve of compStaticGainDb with its slope worked out
+// once, for one level or for two at a time.
+struct CompressorCurve
 {
-    int i = 0;
-    for (; i + 2 <= count; i += 2)
+    // Knees up to this width act as hard knees, in the expander's curve too.
+    static constexpr double kHardKneeDb = 1.0e-6;
+
+    double thresholdDb;
+    double kneeDb;
+    double slope;
+
+    CompressorCurve (double threshold, double ratio, double knee) noexcept
+        : thresholdDb (threshold), kneeDb (knee), slope (1.0 / std::fmax (ratio, 1.0) - 1.0)
     {
-        const auto logs = fastmath::log10 (fastmath::Double2 { values[i], values[i + 1] });
-        values[i] = logs[0];
-        values[i + 1] = logs[1];
     }
-    if (i < count)
-        values[i] = fastmath::log10 (values[i]);
-}
+
+    template <typename Value>
+    Value gainDb (Value levelDb) const noexcept
+    {
+        const Value d = levelDb - thresholdDb;
+        const Value none {};
+
+        if (kneeDb <= kHardKneeDb)
+            return fastmath::select (d > 0.0, slope * d, none);
+
+        const Value intoKnee = d + kneeDb / 2.0;
+        return fastmath::select (2.0 * d > kneeDb, slope * d,
+                                 fastmath::select (2.0 * d > -kneeDb, slope * intoKnee * intoKnee / (2.0 * kneeDb), none));
+    }
+};

@@ -32,19 +32,30 @@ float mixedReductionDb (float deepestGainDb, float mix)
     return std::fmax (0.0f, -levelDb (heard));
 }
 
-// Mean squares become levels in dB, in place.
-void meanSquaresToDb (double* values, int count)
+// The static curve's targets for the detectors' mean squares, two at a time.
+void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int count, const CompressorCurve& curve)
 {
-    log10InPlace (values, count);
-    for (int i = 0; i < count; ++i)
-        values[i] = std::max (10.0 * values[i], kFloorDb);
+    const auto targetOf = [&curve] (auto meanSquare)
+    {
+        const auto levelDb = 10.0 * fastmath::log10 (meanSquare);
+        return curve.gainDb (fastmath::select (levelDb < kFloorDb, decltype (levelDb) {} + kFloorDb, levelDb));
+    };
+
+    int i = 0;
+    for (; i + 2 <= count; i += 2)
+    {
+        const auto targets = targetOf (fastmath::Double2 { meanSquares[i], meanSquares[i + 1] });
+        targetsDb[i] = (float) targets[0];
+        targetsDb[i + 1] = (float) targets[1];
+    }
+    if (i < count)
+        targetsDb[i] = (float) targetOf (meanSquares[i]);
 }
 } // namespace
 
-float OptoState::gainStep (int channel, double levelDb, const OptoSettings& s)
+// Inlined into the sample loop, which calls it for every sample and channel.
+forcedinline float OptoState::gainStep (int channel, float targetDb, const OptoSettings& s)
 {
-    const auto targetDb = (float) s.curve.gainDb (levelDb);
-
     auto& heat = optoHeat[channel];
     const float heatTarget = juce::jlimit (0.0f, 1.0f, targetDb / -kFullHeatReductionDb);
     const float heatCoefficient = heatTarget > heat ? s.heatUpCoefficient : s.coolDownCoefficient;
@@ -72,10 +83,12 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     const auto driveAt = [&] (int i) { return lastOptoDriveGain + (float) i * driveStep; };
     float deepestDb = 0.0f;
 
-    // Each chunk passes the detectors sample by sample, converts their levels to
-    // dB, moves the gain states sample by sample and then builds the output.
+    // Each chunk passes the detectors sample by sample, turns their levels into
+    // the curve's targets, moves the gain states sample by sample and then builds
+    // the output.
     float delayed[2][kChunk];
-    double levelsDb[2][kChunk];
+    double meanSquares[2][kChunk];
+    float targetsDb[2][kChunk];
     float gains[2][kChunk];
 
     for (int start = 0; start < numSamples; start += kChunk)
@@ -104,17 +117,17 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
             optoDelayPos = optoDelayPos + 1 == optoLookaheadSamples ? 0 : optoDelayPos + 1;
 
             for (int ch = 0; ch < numChannels; ++ch)
-                levelsDb[ch][i] = optoMeanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
+                meanSquares[ch][i] = optoMeanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
         for (int ch = 0; ch < numChannels; ++ch)
-            meanSquaresToDb (levelsDb[ch], length);
+            targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, s.curve);
 
         for (int i = 0; i < length; ++i)
         {
             for (int ch = 0; ch < numChannels; ++ch)
             {
-                gains[ch][i] = gainStep (ch, levelsDb[ch][i], s);
+                gains[ch][i] = gainStep (ch, targetsDb[ch][i], s);
                 deepestDb = std::min (deepestDb, gains[ch][i]);
             }
         }

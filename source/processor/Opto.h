@@ -42,7 +42,7 @@ struct OptoState
     float processSamples (float* const* channels, int numChannels, int numSamples, float driveGain,
                           const OptoSettings& settings);
 
-    // One channel's gain state for the current sample from its detector level in
-    // dB, with the heat moved first.
-    float gainStep (int channel, double levelDb, const OptoSettings& settings);
+    // One channel's gain state for the current sample from the static curve's
+    // target, with the heat moved first.
+    float gainStep (int channel, float targetDb, const OptoSettings& settings);
 };

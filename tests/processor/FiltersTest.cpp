@@ -232,26 +232,34 @@ TEST (Filters, FastFormsStayWithinAMillionthOfTheExactOnes)
 TEST (Filters, InPlaceFormsMatchTheSingleValueForms)
 {
     std::vector<float> decibels, shaped;
-    std::vector<double> powers;
     for (int i = 0; i < 101; ++i)
     {
         decibels.push_back (-110.0f + 1.7f * (float) i);
         shaped.push_back (-6.0f + 0.12f * (float) i);
-        powers.push_back (std::pow (10.0, -14.0 + 0.15 * i));
     }
 
     auto gains = decibels;
     auto tanhs = shaped;
-    auto logs = powers;
     dbToGainInPlace (gains.data(), (int) gains.size());
     tanhInPlace (tanhs.data(), (int) tanhs.size());
-    log10InPlace (logs.data(), (int) logs.size());
 
     for (size_t i = 0; i < decibels.size(); ++i)
     {
         ASSERT_EQ (gains[i], fastDbToGain (decibels[i])) << i;
         ASSERT_EQ (tanhs[i], (float) fastmath::tanh ((double) shaped[i])) << i;
-        ASSERT_EQ (logs[i], fastmath::log10 (powers[i])) << i;
+    }
+
+    // The compressor curve two levels at a time: the same as one at a time.
+    for (const double knee : { 0.0, 6.0 })
+    {
+        const CompressorCurve curve (-20.0, 4.0, knee);
+        for (double level = -40.0; level < 0.0; level += 0.37)
+        {
+            const auto pair = curve.gainDb (fastmath::Double2 { level, level + 0.1 });
+            ASSERT_EQ (pair[0], curve.gainDb (level)) << level;
+            ASSERT_EQ (pair[1], curve.gainDb (level + 0.1)) << level;
+            ASSERT_EQ (pair[0], VocalChannelProcessor::compStaticGainDb (level, -20.0, 4.0, knee)) << level;
+        }
     }
 }
 
