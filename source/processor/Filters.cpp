@@ -89,8 +89,10 @@ void StereoBiquad::reset() noexcept
 namespace
 {
 using Float2 = float __attribute__ ((vector_size (8)));
+using Float4 = float __attribute__ ((vector_size (16)));
+using Int4 = std::int32_t __attribute__ ((vector_size (16)));
 
-constexpr int kSectionsPerPass = 4;
+constexpr int kMaxPairsPerPass = 4;
 
 // Up to this magnitude a state is flushed, as juce::dsp::util::snapToZero does.
 constexpr float kTinyState = 1.0e-8f;
@@ -100,48 +102,125 @@ float flushed (float state, bool flushTinyState)
     return flushTinyState && ! (state < -kTinyState || state > kTinyState) ? 0.0f : state;
 }
 
-// One pass over the samples through `count` sections, both channels in the two
-// lanes of each vector; the mono pass feeds the second lane zeros and never
-// stores it.
-template <int count, bool stereo>
-void processSections (StereoBiquad* const* sections, float* left, float* right, int numSamples, bool flushTinyState)
+// The state of one section's channel as the block leaves it.
+void storeState (StereoBiquad& section, int channel, float state1, float state2, bool flushTinyState)
 {
-    constexpr auto size = (size_t) count;
-    Float2 b0[size], b1[size], b2[size], a1[size], a2[size], s1[size], s2[size];
-    for (int k = 0; k < count; ++k)
-    {
-        const auto& c = sections[k]->coefficients;
-        b0[k] = Float2 { c[0], c[0] };
-        b1[k] = Float2 { c[1], c[1] };
-        b2[k] = Float2 { c[2], c[2] };
-        a1[k] = Float2 { c[3], c[3] };
-        a2[k] = Float2 { c[4], c[4] };
-        s1[k] = Float2 { sections[k]->state1[0], sections[k]->state1[1] };
-        s2[k] = Float2 { sections[k]->state2[0], sections[k]->state2[1] };
-    }
+    section.state1[channel] = flushed (state1, flushTinyState);
+    section.state2[channel] = flushed (state2, flushTinyState);
+}
+
+// A lone section over the block, both channels in the two lanes of a vector; the
+// mono pass feeds the second lane zeros and never stores it.
+template <bool stereo>
+void processSection (StereoBiquad& section, float* left, float* right, int numSamples, bool flushTinyState)
+{
+    const auto& c = section.coefficients;
+    Float2 s1 { section.state1[0], section.state1[1] };
+    Float2 s2 { section.state2[0], section.state2[1] };
 
     for (int i = 0; i < numSamples; ++i)
     {
-        Float2 x { left[i], stereo ? right[i] : 0.0f };
-        for (int k = 0; k < count; ++k)
-        {
-            const Float2 y = (x * b0[k]) + s1[k];
-            s1[k] = (x * b1[k]) - (y * a1[k]) + s2[k];
-            s2[k] = (x * b2[k]) - (y * a2[k]);
-            x = y;
-        }
-        left[i] = x[0];
+        const Float2 x { left[i], stereo ? right[i] : 0.0f };
+        const Float2 y = (x * c[0]) + s1;
+        s1 = (x * c[1]) - (y * c[3]) + s2;
+        s2 = (x * c[2]) - (y * c[4]);
+        left[i] = y[0];
         if constexpr (stereo)
-            right[i] = x[1];
+            right[i] = y[1];
     }
 
-    const int numChannels = stereo ? 2 : 1;
-    for (int k = 0; k < count; ++k)
+    for (int ch = 0; ch < (stereo ? 2 : 1); ++ch)
+        storeState (section, ch, s1[ch], s2[ch], flushTinyState);
+}
+
+// Lanes of mask taken from a, the others from b.
+Float4 blend (Int4 mask, Float4 a, Float4 b)
+{
+    return (Float4) (((Int4) a & mask) | ((Int4) b & ~mask));
+}
+
+// 2 x `pairs` sections over the block as a wavefront: vector v holds sections
+// 2v (lanes 0 and 1: left and right) and 2v + 1 (lanes 2 and 3), and section m
+// works on sample j - m at step j, so every lane of every vector does useful
+// work at once. A section's input is the previous section's output of the step
+// before. In the first and last steps of the block some sections have no
+// sample; their lanes compute on but keep their state.
+template <int pairs, bool stereo>
+void processWavefront (StereoBiquad* const* sections, float* left, float* right, int numSamples, bool flushTinyState)
+{
+    constexpr auto size = (size_t) pairs;
+    constexpr int lag = 2 * pairs - 1;
+    Float4 b0[size], b1[size], b2[size], a1[size], a2[size], s1[size], s2[size], y[size];
+    Int4 sectionOfLane[size];
+
+    for (int v = 0; v < pairs; ++v)
     {
-        for (int ch = 0; ch < numChannels; ++ch)
+        const auto& p = *sections[2 * v];
+        const auto& q = *sections[2 * v + 1];
+        const auto lanes = [] (float a, float b) { return Float4 { a, a, b, b }; };
+        b0[v] = lanes (p.coefficients[0], q.coefficients[0]);
+        b1[v] = lanes (p.coefficients[1], q.coefficients[1]);
+        b2[v] = lanes (p.coefficients[2], q.coefficients[2]);
+        a1[v] = lanes (p.coefficients[3], q.coefficients[3]);
+        a2[v] = lanes (p.coefficients[4], q.coefficients[4]);
+        s1[v] = Float4 { p.state1[0], p.state1[1], q.state1[0], q.state1[1] };
+        s2[v] = Float4 { p.state2[0], p.state2[1], q.state2[0], q.state2[1] };
+        y[v] = Float4 {};
+        sectionOfLane[v] = Int4 { 2 * v, 2 * v, 2 * v + 1, 2 * v + 1 };
+    }
+
+    const auto step = [&] (int j, bool edge)
+    {
+        const bool inBlock = j < numSamples;
+        const Float4 input { inBlock ? left[j] : 0.0f, inBlock && stereo ? right[j] : 0.0f, 0.0f, 0.0f };
+
+        // From the last vector down, so each one still sees the step before.
+        for (int v = pairs - 1; v >= 0; --v)
         {
-            sections[k]->state1[ch] = flushed (s1[k][ch], flushTinyState);
-            sections[k]->state2[ch] = flushed (s2[k][ch], flushTinyState);
+            const Float4 x = v == 0 ? __builtin_shufflevector (input, y[0], 0, 1, 4, 5)
+                                    : __builtin_shufflevector (y[v - 1], y[v], 2, 3, 4, 5);
+            const Float4 out = (x * b0[v]) + s1[v];
+            const Float4 next1 = (x * b1[v]) - (out * a1[v]) + s2[v];
+            const Float4 next2 = (x * b2[v]) - (out * a2[v]);
+
+            if (edge)
+            {
+                const Int4 working = (j >= sectionOfLane[v]) & (j < numSamples + sectionOfLane[v]);
+                s1[v] = blend (working, next1, s1[v]);
+                s2[v] = blend (working, next2, s2[v]);
+            }
+            else
+            {
+                s1[v] = next1;
+                s2[v] = next2;
+            }
+
+            y[v] = out;
+        }
+
+        if (j >= lag)
+        {
+            left[j - lag] = y[size - 1][2];
+            if constexpr (stereo)
+                right[j - lag] = y[size - 1][3];
+        }
+    };
+
+    const int numSteps = numSamples + lag;
+    int j = 0;
+    for (; j < std::min (lag, numSteps); ++j)
+        step (j, true);
+    for (; j < numSamples; ++j)
+        step (j, false);
+    for (; j < numSteps; ++j)
+        step (j, true);
+
+    for (int v = 0; v < pairs; ++v)
+    {
+        for (int ch = 0; ch < (stereo ? 2 : 1); ++ch)
+        {
+            storeState (*sections[2 * v], ch, s1[v][ch], s2[v][ch], flushTinyState);
+            storeState (*sections[2 * v + 1], ch, s1[v][2 + ch], s2[v][2 + ch], flushTinyState);
         }
     }
 }
@@ -151,16 +230,21 @@ void processCascade (StereoBiquad* const* sections, int numSections, float* left
                      bool flushTinyState)
 {
     int first = 0;
-    for (; first + kSectionsPerPass <= numSections; first += kSectionsPerPass)
-        processSections<kSectionsPerPass, stereo> (sections + first, left, right, numSamples, flushTinyState);
+    for (; first + 2 * kMaxPairsPerPass <= numSections; first += 2 * kMaxPairsPerPass)
+        processWavefront<kMaxPairsPerPass, stereo> (sections + first, left, right, numSamples, flushTinyState);
 
-    switch (numSections - first)
+    const int pairsLeft = (numSections - first) / 2;
+    switch (pairsLeft)
     {
-        case 3: processSections<3, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
-        case 2: processSections<2, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
-        case 1: processSections<1, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        case 3: processWavefront<3, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        case 2: processWavefront<2, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        case 1: processWavefront<1, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
         default: break;
     }
+
+    first += 2 * pairsLeft;
+    if (first < numSections)
+        processSection<stereo> (*sections[first], left, right, numSamples, flushTinyState);
 }
 } // namespace
 

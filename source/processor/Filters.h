@@ -61,9 +61,9 @@ struct StereoBiquad
 // of each section's filter run one after another over the block; with
 // flushTinyState a state below 1e-8 becomes zero at the end of the block, as
 // IirFilter::process leaves it (processSample leaves it as it is). A mono block
-// leaves the second channel's state alone. Both channels share each vector
-// operation, and up to four sections share each pass over the samples, so
-// their recursions overlap instead of waiting on one another.
+// leaves the second channel's state alone. Both channels and two sections share
+// each vector operation, and up to eight sections share each pass over the
+// samples, so their recursions overlap instead of waiting on one another.
 void processStereoCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
                            bool flushTinyState) noexcept;
 

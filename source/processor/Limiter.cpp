@@ -14,11 +14,14 @@ namespace
 // sample, so it never decides the gain, and neither does it here.
 bool anyAbove (float* const* channels, int numChannels, int numSamples, float ceiling)
 {
-    bool above = false;
+    int numAbove = 0;
     for (int ch = 0; ch < numChannels; ++ch)
+    {
+        const float* samples = channels[ch];
         for (int i = 0; i < numSamples; ++i)
-            above |= std::abs (channels[ch][i]) > ceiling;
-    return above;
+            numAbove += std::abs (samples[i]) > ceiling ? 1 : 0;
+    }
+    return numAbove > 0;
 }
 
 // An infinite or NaN sample (its required gain is 0) enters the delay as
@@ -111,27 +114,31 @@ float LimiterState::limitSamples (float* const* channels, int numChannels, int n
 float LimiterState::delayAtRest (float* const* channels, int numChannels, int numSamples) noexcept
 {
     // Every required gain is 1 and so is every smoothed gain: the running sum
-    // only changes where the ring wraps and is replaced by its exact sum.
-    float gain = averagedGain();
-    float smallest = gain;
+    // only changes where the ring wraps and is replaced by its exact sum, so the
+    // block runs in stretches up to each wrap with one gain each.
+    float smallest = averagedGain();
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples;)
     {
-        const auto pos = (size_t) limAveragePos;
+        const int length = std::min (numSamples - start, limLookaheadSamples - limAveragePos);
+        const float gain = averagedGain();
+        smallest = std::min (smallest, gain);
+
         for (int ch = 0; ch < numChannels; ++ch)
         {
-            auto& ring = limDelayRing[(size_t) ch];
-            const float out = ring[pos] * gain;
-            ring[pos] = delayInput (channels[ch][i]);
-            channels[ch][i] = out;
+            float* ring = limDelayRing[(size_t) ch].data() + limAveragePos;
+            float* samples = channels[ch] + start;
+            for (int i = 0; i < length; ++i)
+            {
+                const float out = ring[i] * gain;
+                ring[i] = delayInput (samples[i]);
+                samples[i] = out;
+            }
         }
 
+        limAveragePos += length - 1;
         advanceAveragePosition();
-        if (limAveragePos == 0)
-        {
-            gain = averagedGain();
-            smallest = std::min (smallest, gain);
-        }
+        start += length;
     }
 
     limRequiredMin.pushRepeated (-1.0f, numSamples);

@@ -266,7 +266,8 @@ TEST (Filters, InPlaceFormsMatchTheSingleValueForms)
 // The stereo cascade gives what the framework's filters give, bit for bit: run
 // over each block with process (state flushed) or sample by sample, for every
 // number of sections a pass may end with, stereo and mono, over blocks that
-// carry the state on and a tail that decays into the flush.
+// carry the state on, blocks shorter than a pass's lag of seven samples and a
+// tail that decays into the flush.
 TEST (Filters, StereoCascadeMatchesTheFiltersBitForBit)
 {
     const double fs = 48000.0;
@@ -294,13 +295,13 @@ TEST (Filters, StereoCascadeMatchesTheFiltersBitForBit)
 
                 // Noise, then silence long enough for the states to fall below the flush.
                 juce::Random random (numSections);
-                constexpr int blockSize = 256;
                 for (int block = 0; block < 40; ++block)
                 {
+                    const int blockSize = std::array<int, 4> { 256, 5, 64, 1 }[(size_t) block % 4];
                     juce::AudioBuffer<float> actual (2, blockSize);
                     for (int ch = 0; ch < 2; ++ch)
                         for (int i = 0; i < blockSize; ++i)
-                            actual.setSample (ch, i, block < 4 ? random.nextFloat() - 0.5f : 0.0f);
+                            actual.setSample (ch, i, block < 8 ? random.nextFloat() - 0.5f : 0.0f);
                     juce::AudioBuffer<float> expected (actual);
 
                     processStereoCascade (pointers.data(), numSections, actual.getWritePointer (0),
