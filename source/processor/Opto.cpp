@@ -51,17 +51,14 @@ void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int co
     if (i < count)
         targetsDb[i] = (float) targetOf (meanSquares[i]);
 }
-} // namespace
 
-// Inlined into the sample loop, which calls it for every sample and channel.
-forcedinline float OptoState::gainStep (int channel, float targetDb, const OptoSettings& s)
+// One channel's gain state for the current sample from the static curve's
+// target, with the heat moved first.
+forcedinline void moveGain (float& heat, float& gainDb, float targetDb, const OptoSettings& s)
 {
-    auto& heat = optoHeat[channel];
     const float heatTarget = juce::jlimit (0.0f, 1.0f, targetDb / -kFullHeatReductionDb);
     const float heatCoefficient = heatTarget > heat ? s.heatUpCoefficient : s.coolDownCoefficient;
     heat = heat * heatCoefficient + heatTarget * (1.0f - heatCoefficient);
-
-    auto& gainDb = optoGainStateDb[channel];
 
     // Blends between the two coefficients, not between the two times: by the
     // depth of the reduction when a program span is set, else by the heat.
@@ -73,14 +70,23 @@ forcedinline float OptoState::gainStep (int channel, float targetDb, const OptoS
 
     const float coefficient = targetDb < gainDb ? s.attackCoefficient : releaseCoefficient;
     gainDb = gainDb * coefficient + targetDb * (1.0f - coefficient);
-    return gainDb;
 }
+} // namespace
 
 float OptoState::processSamples (float* const* channels, int numChannels, int numSamples, float driveGain,
-                                 const OptoSettings& s)
+                                 const OptoSettings& settings)
 {
-    const float driveStep = (driveGain - lastOptoDriveGain) / (float) numSamples;
-    const auto driveAt = [&] (int i) { return lastOptoDriveGain + (float) i * driveStep; };
+    // The settings and the state the sample loops carry live in locals, which
+    // no store to the audio can touch, so they stay in registers.
+    const OptoSettings s = settings;
+    const float driveFrom = lastOptoDriveGain;
+    const float driveStep = (driveGain - driveFrom) / (float) numSamples;
+    const auto driveAt = [driveFrom, driveStep] (int i) { return driveFrom + (float) i * driveStep; };
+    double meanSquare[2] = { optoMeanSquare[0], optoMeanSquare[1] };
+    float heat[2] = { optoHeat[0], optoHeat[1] };
+    float gainDb[2] = { optoGainStateDb[0], optoGainStateDb[1] };
+    float* rings[2] = { optoDelayRing[0].data(), optoDelayRing[1].data() };
+    int position = optoDelayPos;
     float deepestDb = 0.0f;
 
     // Each chunk passes the detectors sample by sample, turns their levels into
@@ -105,19 +111,18 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
             for (int ch = 0; ch < numChannels; ++ch)
             {
                 const float input = channels[ch][start + i];
-                auto& slot = optoDelayRing[(size_t) ch][(size_t) optoDelayPos];
-                delayed[ch][i] = slot;
-                slot = input;
+                delayed[ch][i] = rings[ch][position];
+                rings[ch][position] = input;
 
                 const double detected = (double) drive * (s.detectInput ? input : delayed[ch][i]);
-                optoMeanSquare[ch] = optoMeanSquare[ch] * s.rmsCoefficient + (1.0 - s.rmsCoefficient) * detected * detected;
-                linkedMeanSquare = std::max (linkedMeanSquare, optoMeanSquare[ch]);
+                meanSquare[ch] = meanSquare[ch] * s.rmsCoefficient + (1.0 - s.rmsCoefficient) * detected * detected;
+                linkedMeanSquare = std::max (linkedMeanSquare, meanSquare[ch]);
             }
 
-            optoDelayPos = optoDelayPos + 1 == optoLookaheadSamples ? 0 : optoDelayPos + 1;
+            position = position + 1 == optoLookaheadSamples ? 0 : position + 1;
 
             for (int ch = 0; ch < numChannels; ++ch)
-                meanSquares[ch][i] = optoMeanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
+                meanSquares[ch][i] = meanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
         for (int ch = 0; ch < numChannels; ++ch)
@@ -127,8 +132,9 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
         {
             for (int ch = 0; ch < numChannels; ++ch)
             {
-                gains[ch][i] = gainStep (ch, targetsDb[ch][i], s);
-                deepestDb = std::min (deepestDb, gains[ch][i]);
+                moveGain (heat[ch], gainDb[ch], targetsDb[ch][i], s);
+                gains[ch][i] = gainDb[ch];
+                deepestDb = std::min (deepestDb, gainDb[ch]);
             }
         }
 
@@ -158,6 +164,14 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
         }
     }
 
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        optoMeanSquare[ch] = meanSquare[ch];
+        optoHeat[ch] = heat[ch];
+        optoGainStateDb[ch] = gainDb[ch];
+    }
+
+    optoDelayPos = position;
     lastOptoDriveGain = driveGain;
     return deepestDb;
 }

@@ -41,8 +41,4 @@ struct OptoState
     // from lastOptoDriveGain toward driveGain. Returns the deepest gain state in dB.
     float processSamples (float* const* channels, int numChannels, int numSamples, float driveGain,
                           const OptoSettings& settings);
-
-    // One channel's gain state for the current sample from the static curve's
-    // target, with the heat moved first.
-    float gainStep (int channel, float targetDb, const OptoSettings& settings);
 };
