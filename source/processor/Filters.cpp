@@ -144,7 +144,8 @@ Float4 blend (Int4 mask, Float4 a, Float4 b)
 // works on sample j - m at step j, so every lane of every vector does useful
 // work at once. A section's input is the previous section's output of the step
 // before. In the first and last steps of the block some sections have no
-// sample; their lanes compute on but keep their state.
+// sample: a vector with none is left out, and the lanes of one with a single
+// section at work compute on but keep their state.
 template <int pairs, bool stereo>
 void processWavefront (StereoBiquad* const* sections, float* left, float* right, int numSamples, bool flushTinyState)
 {
@@ -177,6 +178,9 @@ void processWavefront (StereoBiquad* const* sections, float* left, float* right,
         // From the last vector down, so each one still sees the step before.
         for (int v = pairs - 1; v >= 0; --v)
         {
+            if (edge && (j < 2 * v || j > numSamples + 2 * v))
+                continue;
+
             const Float4 x = v == 0 ? __builtin_shufflevector (input, y[0], 0, 1, 4, 5)
                                     : __builtin_shufflevector (y[v - 1], y[v], 2, 3, 4, 5);
             const Float4 out = (x * b0[v]) + s1[v];
