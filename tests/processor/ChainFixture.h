@@ -121,6 +121,17 @@ public:
 
     void set (const juce::String& id, float plainValue) { setParameter (processor, id, plainValue); }
 
+    // Sets the bus layout as a host does before it activates the plug-in, then
+    // prepares again.
+    void setLayout (const juce::AudioChannelSet& input, const juce::AudioChannelSet& output)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (input);
+        layout.outputBuses.add (output);
+        EXPECT_TRUE (processor.setBusesLayout (layout));
+        processor.prepareToPlay (rate, block);
+    }
+
     // ADVANCED mode with every stage neutral: the chain is then the input
     // high-passed at 55 Hz and delayed by the latency, at unity gain. The
     // output gain cancels the automatic gain control's fixed makeup (4.7 dB)
