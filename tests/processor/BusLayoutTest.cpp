@@ -122,13 +122,19 @@ TEST (BusLayout, EveryOutputChannelCarriesItsInputOrSilence)
                     const float sample = output.getSample (ch, i);
                     const float expected = source < 0 ? 0.0f : delayedInput (input, source, i, latency);
                     if (processed)
+                    {
                         ASSERT_TRUE (std::isfinite (sample)) << "channel " << ch << " sample " << i;
+                    }
                     else
+                    {
                         ASSERT_EQ (sample, expected) << "channel " << ch << " sample " << i;
+                    }
                 }
 
                 if (source >= 0)
+                {
                     EXPECT_GT (chain::rms (output, ch, latency, output.getNumSamples()), kSignalRms) << "channel " << ch;
+                }
             }
 
             // A mono voice leaves centred, processed or not.
