@@ -217,12 +217,13 @@ TEST (Soak, TenMinutesOfAutomatedAudioStayFiniteAndAllocateNothing)
             allocations += scope.count();
         }
         done += n;
+        const double seconds = (double) done / kSampleRate;
 
-        ASSERT_EQ (chain_checks::firstNonFiniteSample (block, 2, n), -1) << "at " << done / kSampleRate << " s";
-        ASSERT_TRUE (chain_checks::meterCellsAreFinite (p)) << "at " << done / kSampleRate << " s";
+        ASSERT_EQ (chain_checks::firstNonFiniteSample (block, 2, n), -1) << "at " << seconds << " s";
+        ASSERT_TRUE (chain_checks::meterCellsAreFinite (p)) << "at " << seconds << " s";
         if (blockCount % kStateCheckBlocks == 0)
         {
-            ASSERT_TRUE (stateIsFinite (p)) << "at " << done / kSampleRate << " s";
+            ASSERT_TRUE (stateIsFinite (p)) << "at " << seconds << " s";
         }
 
         if ((sinceHoldTake += n) >= kHoldTakeSamples)
