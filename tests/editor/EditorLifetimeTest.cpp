@@ -12,6 +12,18 @@ juce::MemoryBlock stateOf (VocalChannelProcessor& p)
     return state;
 }
 
+// Each editor ticks and paints once before it goes.
+void openTickPaintAndClose (VocalChannelProcessor& processor, int times)
+{
+    for (int i = 0; i < times; ++i)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+        auto& dorvalin = dynamic_cast<DorvalinEditor&> (*editor);
+        dorvalin.timerCallback();
+        editor_test::render (dorvalin);
+    }
+}
+
 // Opens and closes the editor repeatedly while another thread plays audio
 // through the processor, as a host does; each editor ticks and paints before
 // it goes. Leaks show up in the leak detector or a sanitizer build.
@@ -41,13 +53,7 @@ TEST (EditorLifetime, OpeningAndClosingWhileAudioRunsChangesNoParameter)
         }
     });
 
-    for (int i = 0; i < 100; ++i)
-    {
-        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
-        auto& dorvalin = dynamic_cast<DorvalinEditor&> (*editor);
-        dorvalin.timerCallback();
-        editor_test::render (dorvalin);
-    }
+    openTickPaintAndClose (processor, 100);
 
     running = false;
     audio.join();
@@ -104,13 +110,7 @@ TEST (EditorLifetime, OpeningAndClosingWhileAudioRunsAndTheHostAutomates)
         }
     });
 
-    for (int i = 0; i < 20; ++i)
-    {
-        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
-        auto& dorvalin = dynamic_cast<DorvalinEditor&> (*editor);
-        dorvalin.timerCallback();
-        editor_test::render (dorvalin);
-    }
+    openTickPaintAndClose (processor, 20);
 
     running = false;
     audio.join();

@@ -61,9 +61,7 @@ TEST (BlockLoop, DryBufferIsTheUngainedInputDelayedByTheLatency)
 
     for (int start = 0; start < input.getNumSamples(); start += 256)
     {
-        chain::Buffer block (2, 256);
-        for (int ch = 0; ch < 2; ++ch)
-            block.copyFrom (ch, 0, input, ch, start, 256);
+        chain::Buffer block = chain::slice (input, start, 256);
         p.processBlock (block, midi);
 
         for (int ch = 0; ch < 2; ++ch)
@@ -268,9 +266,7 @@ TEST (BlockLoop, BypassKeepsTheReportedLatency)
     for (int blockIndex = 0; blockIndex < 24; ++blockIndex)
     {
         const int start = blockIndex * 256;
-        chain::Buffer block (3, 256);
-        for (int ch = 0; ch < 3; ++ch)
-            block.copyFrom (ch, 0, input, ch, start, 256);
+        chain::Buffer block = chain::slice (input, start, 256);
 
         if (blockIndex % 8 < 4)
         {
@@ -296,12 +292,8 @@ TEST (BlockLoop, ProcessingResumesAfterBypassAsIfItHadNeverStopped)
 
     for (int blockIndex = 0; blockIndex < numBlocks; ++blockIndex)
     {
-        chain::Buffer a (2, blockSize), b (2, blockSize);
-        for (int ch = 0; ch < 2; ++ch)
-        {
-            a.copyFrom (ch, 0, input, ch, blockIndex * blockSize, blockSize);
-            b.copyFrom (ch, 0, input, ch, blockIndex * blockSize, blockSize);
-        }
+        chain::Buffer a = chain::slice (input, blockIndex * blockSize, blockSize);
+        chain::Buffer b = chain::slice (input, blockIndex * blockSize, blockSize);
 
         if (blockIndex >= 10 && blockIndex < 20)
             bypassed.processor.processBlockBypassed (a, midi);
@@ -337,9 +329,7 @@ TEST (BlockLoop, SimpleAmountZeroIsTheDelayedInputWhateverTheInputGain)
         for (int blockIndex = 0; blockIndex < 30; ++blockIndex)
         {
             const int start = blockIndex * 256;
-            chain::Buffer block (2, 256);
-            for (int ch = 0; ch < 2; ++ch)
-                block.copyFrom (ch, 0, input, ch, start, 256);
+            chain::Buffer block = chain::slice (input, start, 256);
 
             if (blockIndex % 7 == 6)
                 chain.processor.processBlockBypassed (block, midi);
@@ -376,12 +366,8 @@ TEST (BlockLoop, BypassMetersShowTheDelayedInputAndNoReduction)
 
     for (int blockIndex = 0; blockIndex < numBlocks; ++blockIndex)
     {
-        chain::Buffer a (2, blockSize), b (2, blockSize);
-        for (int ch = 0; ch < 2; ++ch)
-        {
-            a.copyFrom (ch, 0, input, ch, blockIndex * blockSize, blockSize);
-            b.copyFrom (ch, 0, input, ch, blockIndex * blockSize, blockSize);
-        }
+        chain::Buffer a = chain::slice (input, blockIndex * blockSize, blockSize);
+        chain::Buffer b = chain::slice (input, blockIndex * blockSize, blockSize);
 
         const bool inBypass = blockIndex >= 20 && blockIndex < 30;
         if (blockIndex == 20)

@@ -86,6 +86,15 @@ inline Buffer step (float before, float after, int at, int numSamples, int numCh
     return buffer;
 }
 
+// Samples [start, start + numSamples) of every channel, as a block of their own.
+inline Buffer slice (const Buffer& source, int start, int numSamples)
+{
+    Buffer block (source.getNumChannels(), numSamples);
+    for (int ch = 0; ch < source.getNumChannels(); ++ch)
+        block.copyFrom (ch, 0, source, ch, start, numSamples);
+    return block;
+}
+
 //==============================================================================
 // Measurements over samples [start, end) of one channel.
 inline float rms (const Buffer& buffer, int channel, int start, int end)
