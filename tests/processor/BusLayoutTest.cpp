@@ -3,6 +3,7 @@
 // leaves centred on both sides, and an output with no input is silent whatever
 // the host's wrapper left in it.
 #include "ChainFixture.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +159,33 @@ TEST (BusLayout, OutputMeterIgnoresWhatTheWrapperLeftInChannelsWithoutInput)
     runLayout (chain, monoToSurround, input, Run::defaultAmount);
     EXPECT_EQ (chain.processor.outPeakDb.load(), -100.0f);
     EXPECT_EQ (chain.processor.inPeakDb.load(), -100.0f);
+}
+
+// The dry ring and the bypass are sized for the prepared layout, so neither a
+// surround bus nor a mono input spread onto two outputs allocates, processed
+// or bypassed.
+TEST (BusLayout, ProcessingAndBypassAllocateNothing)
+{
+    const std::pair<Set, Set> layouts[] = { { Set::mono(), Set::stereo() }, { Set::create5point1(), Set::create5point1() } };
+
+    for (const auto& [input, output] : layouts)
+    {
+        chain::Chain chain (48000.0, 256);
+        chain.setLayout (input, output);
+        const int numChannels = std::max (input.size(), output.size());
+        chain::Buffer block = chain::noise (0.5f, 256, 3, numChannels);
+        juce::MidiBuffer midi;
+        long total = 0;
+
+        for (int b = 0; b < 40; ++b)
+        {
+            allocation_counter::Scope scope;
+            if (b % 4 == 3)
+                chain.processor.processBlockBypassed (block, midi);
+            else
+                chain.processor.processBlock (block, midi);
+            total += scope.count();
+        }
+        EXPECT_EQ (total, 0) << input.getDescription() << " -> " << output.getDescription();
+    }
 }
