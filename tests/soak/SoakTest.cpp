@@ -129,7 +129,8 @@ bool allFinite (const Container& values)
 {
     const auto& nr = p.nr;
     const auto& dr = nr.deReverb;
-    const float scalars[] = {
+    // In double, which holds every stage's float and double state exactly.
+    const double values[] = {
         p.lastInGain, p.lastOutGain, p.hpfCurrentHz, p.hpfGlideHz, p.wetMixCurrent,
         p.expander.expGainStateDb, p.expander.expSpeechLp, p.expander.expSpeechEnv, p.expander.expSpeechHoldDb,
         p.expander.expSpeechLevelDb, p.expander.expAutoThrDb,
@@ -143,11 +144,11 @@ bool allFinite (const Container& values)
         p.deEsser.deEssAgcAmount, p.deEsser.deEssRamp, p.deEsser.deEssCutDb, p.deEsser.deEssFullEnv[0],
         p.deEsser.deEssFullEnv[1], p.deEsser.deEssHighEnv[0], p.deEsser.deEssHighEnv[1],
         nr.riderFastEnv, nr.riderSlowEnv, nr.riderState, dr.drBandReady,
+        p.expander.expMeanSquare[0], p.expander.expMeanSquare[1], p.agc.agcMeanSquare,
+        p.opto.optoMeanSquare[0], p.opto.optoMeanSquare[1], p.limiter.limAverageSum,
     };
-    const double doubles[] = { p.expander.expMeanSquare[0], p.expander.expMeanSquare[1], p.agc.agcMeanSquare,
-                               p.opto.optoMeanSquare[0], p.opto.optoMeanSquare[1], p.limiter.limAverageSum };
 
-    if (! allFinite (scalars) || ! allFinite (doubles))
+    if (! allFinite (values))
         return ::testing::AssertionFailure() << "a detector or gain state";
 
     bool rings = allFinite (p.limiter.limAverageRing) && allFinite (p.limiter.limRequiredMin.values);
