@@ -19,8 +19,9 @@ public:
 
     using Skin = EditorSkin;
 
-    // The colour of a lit lamp; any other value draws like tintRed.
-    enum Tint
+    // The colour of a lit lamp; any other value draws like tintRed. The fixed
+    // int type makes every such value a valid Tint.
+    enum Tint : int
     {
         tintRed = 0,
         tintGreen = 1,

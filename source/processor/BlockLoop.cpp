@@ -10,9 +10,12 @@ constexpr float kWetMixSnap = 0.0001f;
 constexpr float kDefaultGainDb = 0.0f;
 constexpr float kSilenceDb = -100.0f;
 
+// The stages work on the first two channels.
+constexpr int kNumProcessedChannels = 2;
+
 int numProcessedChannels (const juce::AudioBuffer<float>& buffer)
 {
-    return std::min (buffer.getNumChannels(), 2);
+    return std::min (buffer.getNumChannels(), kNumProcessedChannels);
 }
 
 // Publishes a block level and raises its hold cell; the editor takes the hold
@@ -45,12 +48,60 @@ void replaceNonFiniteInput (juce::AudioBuffer<float>& buffer, int numSamples)
 
 void VocalChannelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    const int numSamples = buffer.getNumSamples();
+    fillChannelsWithoutInput (buffer, numSamples);
     if (! prepared)
         return;
 
     juce::ScopedNoDenormals noDenormals;
-    const int numSamples = buffer.getNumSamples();
+    runChain (buffer, numSamples);
 
+    totalGrDb.store (agcGrDb + voiceGrDb + lowCompGrDb + optoGrDb + limGrDb, std::memory_order_relaxed);
+    publishLevel (buffer, numSamples, outPeakDb, outPeakHoldDb);
+}
+
+// Bypassed, the input leaves through the dry ring: delayed by the reported
+// latency like the processed signal, so toggling bypass does not jump in time.
+// The chain keeps running underneath, so on the way back its look-ahead lines
+// and detectors hold the current signal instead of audio from before the bypass.
+// The meters show what is heard: the output cells measure the delayed input and
+// no reduction is shown, while the input cells keep measuring the input.
+void VocalChannelProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const int numSamples = buffer.getNumSamples();
+    fillChannelsWithoutInput (buffer, numSamples);
+    if (! prepared)
+        return;
+
+    juce::ScopedNoDenormals noDenormals;
+    runChain (buffer, numSamples);
+    copyDelayedInput (buffer, numSamples, 0);
+
+    agcGrDb = voiceGrDb = lowCompGrDb = optoGrDb = limGrDb = 0.0f;
+    totalGrDb.store (0.0f, std::memory_order_relaxed);
+    expGainDb.store (0.0f, std::memory_order_relaxed);
+    publishLevel (buffer, numSamples, outPeakDb, outPeakHoldDb);
+}
+
+// The host's wrapper hands over output channels that have no input with
+// whatever its scratch memory held. A mono input is spread onto the second
+// channel, so a mono voice leaves centred; any other such channel is silenced.
+void VocalChannelProcessor::fillChannelsWithoutInput (juce::AudioBuffer<float>& buffer, int numSamples) const
+{
+    const int numInputs = std::min (getTotalNumInputChannels(), buffer.getNumChannels());
+    for (int ch = numInputs; ch < buffer.getNumChannels(); ++ch)
+    {
+        if (ch == 1 && numInputs == 1)
+            buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
+        else
+            buffer.clear (ch, 0, numSamples);
+    }
+}
+
+// Everything up to the output meters; the stages work on the first two
+// channels, and any further channel leaves as its delayed input.
+void VocalChannelProcessor::runChain (juce::AudioBuffer<float>& buffer, int numSamples)
+{
     replaceNonFiniteInput (buffer, numSamples);
     pushDryRing (buffer, numSamples);
     applyGainRamp (buffer, numSamples, lastInGain, dbToGain (readFloat (inGainParam, kDefaultGainDb)));
@@ -72,30 +123,7 @@ void VocalChannelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     applyGainRamp (buffer, numSamples, lastOutGain, dbToGain (eff.outGainDb));
     processLimiter (buffer, numSamples);
     blendDry (buffer, numSamples);
-
-    totalGrDb.store (agcGrDb + voiceGrDb + lowCompGrDb + optoGrDb + limGrDb, std::memory_order_relaxed);
-    publishLevel (buffer, numSamples, outPeakDb, outPeakHoldDb);
-}
-
-// Bypassed, the input leaves through the dry ring: delayed by the reported
-// latency like the processed signal, so toggling bypass does not jump in time.
-// The chain keeps running underneath, so on the way back its look-ahead lines
-// and detectors hold the current signal instead of audio from before the bypass.
-void VocalChannelProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
-{
-    if (! prepared)
-        return;
-
-    processBlock (buffer, midi);
-
-    const int numSamples = buffer.getNumSamples();
-    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-    {
-        if (ch < 2)
-            buffer.copyFrom (ch, 0, dryBuffer, ch, 0, numSamples);
-        else
-            buffer.clear (ch, 0, numSamples);
-    }
+    copyDelayedInput (buffer, numSamples, kNumProcessedChannels);
 }
 
 void VocalChannelProcessor::pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples)
@@ -104,9 +132,10 @@ void VocalChannelProcessor::pushDryRing (const juce::AudioBuffer<float>& buffer,
         return;
 
     if (dryBuffer.getNumSamples() < numSamples)
-        dryBuffer.setSize (2, numSamples, false, false, true);
+        dryBuffer.setSize (dryBuffer.getNumChannels(), numSamples, false, false, true);
 
-    for (int ch = 0; ch < numProcessedChannels (buffer); ++ch)
+    const int numChannels = std::min (buffer.getNumChannels(), dryBuffer.getNumChannels());
+    for (int ch = 0; ch < numChannels; ++ch)
     {
         const float* input = buffer.getReadPointer (ch);
         float* dry = dryBuffer.getWritePointer (ch);
@@ -123,6 +152,19 @@ void VocalChannelProcessor::pushDryRing (const juce::AudioBuffer<float>& buffer,
     }
 
     dryRingPos = (dryRingPos + numSamples) % dryRingLen;
+}
+
+// Channels from firstChannel on become the block's delayed input; a channel
+// the prepared layout has no ring for is silenced (nothing is allocated here).
+void VocalChannelProcessor::copyDelayedInput (juce::AudioBuffer<float>& buffer, int numSamples, int firstChannel) const
+{
+    for (int ch = firstChannel; ch < buffer.getNumChannels(); ++ch)
+    {
+        if (ch < dryBuffer.getNumChannels())
+            buffer.copyFrom (ch, 0, dryBuffer, ch, 0, numSamples);
+        else
+            buffer.clear (ch, 0, numSamples);
+    }
 }
 
 // An unchanged gain is one multiply (none at unity); a changed one ramps so that

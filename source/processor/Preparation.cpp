@@ -88,15 +88,19 @@ void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpe
     prepared = true;
 }
 
+// One ring per input channel of the layout, and always the first two: a mono
+// input is spread onto both sides before it enters the ring.
 void VocalChannelProcessor::prepareDryPath (int maximumBlockSize)
 {
+    const int numChannels = std::max (2, getTotalNumInputChannels());
     dryRingLen = getLatencySamples();
+    dryRing.resize ((size_t) numChannels);
     for (auto& ring : dryRing)
         ring.assign ((size_t) std::max (1, dryRingLen), 0.0f);
     dryRingPos = 0;
 
     // Keeps its memory when it is already large enough.
-    dryBuffer.setSize (2, maximumBlockSize, false, false, true);
+    dryBuffer.setSize (numChannels, maximumBlockSize, false, false, true);
     dryBuffer.clear();
 }
 

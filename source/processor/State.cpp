@@ -21,7 +21,9 @@ void VocalChannelProcessor::getStateInformation (juce::MemoryBlock& destData)
 // Values are matched to parameters by position. Only values that are present
 // whole are applied, so a blob cut off in transit leaves the later parameters as
 // they are instead of resetting them to the bottom of their ranges; a NaN value
-// is skipped for the same reason.
+// is skipped for the same reason. Any other value is held to 0..1 first: a bool
+// parameter stores what it is given, and the host would read it back outside
+// the normalised range.
 void VocalChannelProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes < kHeaderBytes)
@@ -45,6 +47,6 @@ void VocalChannelProcessor::setStateInformation (const void* data, int sizeInByt
         const auto value = in.readFloat();
 
         if (! std::isnan (value))
-            params[i]->setValueNotifyingHost (value);
+            params[i]->setValueNotifyingHost (juce::jlimit (0.0f, 1.0f, value));
     }
 }

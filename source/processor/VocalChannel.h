@@ -133,10 +133,13 @@ public:
     // Preparation and block-loop steps.
     void prepareDryPath (int maximumBlockSize);
     void prepareEqualiserFields();
+    void fillChannelsWithoutInput (juce::AudioBuffer<float>& buffer, int numSamples) const;
+    void runChain (juce::AudioBuffer<float>& buffer, int numSamples);
     void pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples);
     static void applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain);
     void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
     void blendDry (juce::AudioBuffer<float>& buffer, int numSamples);
+    void copyDelayedInput (juce::AudioBuffer<float>& buffer, int numSamples, int firstChannel) const;
 
     static const double kEqFreqDef[kNumEqBands];
     static const double kEqQDef[kNumEqBands];
@@ -258,8 +261,11 @@ public:
     OptoState opto;
 
     // Dry/wet blend: the input before the input gain, delayed by the latency.
+    // The ring and the dry buffer hold every input channel of the prepared
+    // layout (at least two): channels past the first two leave as their
+    // delayed input, and the bypass plays all of them.
     float wetMixCurrent = 1.0f;
-    std::array<std::vector<float>, 2> dryRing;
+    std::vector<std::vector<float>> dryRing;
     juce::AudioBuffer<float> dryBuffer;
     int dryRingPos = 0;
     int dryRingLen = 0;

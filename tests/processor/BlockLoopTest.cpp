@@ -61,9 +61,7 @@ TEST (BlockLoop, DryBufferIsTheUngainedInputDelayedByTheLatency)
 
     for (int start = 0; start < input.getNumSamples(); start += 256)
     {
-        chain::Buffer block (2, 256);
-        for (int ch = 0; ch < 2; ++ch)
-            block.copyFrom (ch, 0, input, ch, start, 256);
+        chain::Buffer block = chain::slice (input, start, 256);
         p.processBlock (block, midi);
 
         for (int ch = 0; ch < 2; ++ch)
@@ -169,7 +167,7 @@ TEST (BlockLoop, FourChannelBufferIsGainedAndMeteredOnEveryChannel)
 {
     chain::Chain chain (48000.0, 512);
     chain.set ("in_gain", 6.0f);
-    chain.processor.prepareToPlay (48000.0, 512);
+    chain.setLayout (juce::AudioChannelSet::discreteChannels (4), juce::AudioChannelSet::discreteChannels (4));
 
     chain::Buffer block = chain::silence (512, 4);
     block.setSample (3, 100, 0.25f);
@@ -256,20 +254,19 @@ TEST (BlockLoop, HighPassSettlesOnItsTargetForEveryBlockSize)
     }
 }
 
-// The host's bypass outputs the input delayed by the reported latency, also
-// when it alternates with processing, and silences channels it cannot delay.
+// The host's bypass outputs every channel as its input delayed by the reported
+// latency, also when it alternates with processing.
 TEST (BlockLoop, BypassKeepsTheReportedLatency)
 {
     chain::Chain chain (48000.0, 256);
+    chain.setLayout (juce::AudioChannelSet::createLCR(), juce::AudioChannelSet::createLCR());
     const chain::Buffer input = chain::noise (0.5f, 256 * 24, 17, 3);
     juce::MidiBuffer midi;
 
     for (int blockIndex = 0; blockIndex < 24; ++blockIndex)
     {
         const int start = blockIndex * 256;
-        chain::Buffer block (3, 256);
-        for (int ch = 0; ch < 3; ++ch)
-            block.copyFrom (ch, 0, input, ch, start, 256);
+        chain::Buffer block = chain::slice (input, start, 256);
 
         if (blockIndex % 8 < 4)
         {
@@ -279,11 +276,8 @@ TEST (BlockLoop, BypassKeepsTheReportedLatency)
 
         chain.processor.processBlockBypassed (block, midi);
         for (int k = 0; k < 256; ++k)
-        {
-            for (int ch = 0; ch < 2; ++ch)
+            for (int ch = 0; ch < 3; ++ch)
                 ASSERT_EQ (block.getSample (ch, k), delayedSample (input, ch, start + k, chain.latency())) << start + k;
-            ASSERT_EQ (block.getSample (2, k), 0.0f);
-        }
     }
 }
 
@@ -298,12 +292,8 @@ TEST (BlockLoop, ProcessingResumesAfterBypassAsIfItHadNeverStopped)
 
     for (int blockIndex = 0; blockIndex < numBlocks; ++blockIndex)
     {
-        chain::Buffer a (2, blockSize), b (2, blockSize);
-        for (int ch = 0; ch < 2; ++ch)
-        {
-            a.copyFrom (ch, 0, input, ch, blockIndex * blockSize, blockSize);
-            b.copyFrom (ch, 0, input, ch, blockIndex * blockSize, blockSize);
-        }
+        chain::Buffer a = chain::slice (input, blockIndex * blockSize, blockSize);
+        chain::Buffer b = chain::slice (input, blockIndex * blockSize, blockSize);
 
         if (blockIndex >= 10 && blockIndex < 20)
             bypassed.processor.processBlockBypassed (a, midi);
@@ -339,9 +329,7 @@ TEST (BlockLoop, SimpleAmountZeroIsTheDelayedInputWhateverTheInputGain)
         for (int blockIndex = 0; blockIndex < 30; ++blockIndex)
         {
             const int start = blockIndex * 256;
-            chain::Buffer block (2, 256);
-            for (int ch = 0; ch < 2; ++ch)
-                block.copyFrom (ch, 0, input, ch, start, 256);
+            chain::Buffer block = chain::slice (input, start, 256);
 
             if (blockIndex % 7 == 6)
                 chain.processor.processBlockBypassed (block, midi);
@@ -351,6 +339,66 @@ TEST (BlockLoop, SimpleAmountZeroIsTheDelayedInputWhateverTheInputGain)
             for (int ch = 0; ch < 2; ++ch)
                 for (int k = 0; k < 256; ++k)
                     ASSERT_EQ (block.getSample (ch, k), delayedSample (input, ch, start + k, 1647)) << inGainDb << " " << start + k;
+        }
+    }
+}
+
+// While bypassed the meters show what is heard: the output cells measure the
+// delayed input (the hold cell too, so the hidden processed level never raises
+// it) and no reduction shows; the input cells keep measuring the input. Once
+// bypass ends, every cell is what it would have been had bypass never been on.
+TEST (BlockLoop, BypassMetersShowTheDelayedInputAndNoReduction)
+{
+    constexpr int blockSize = 256, numBlocks = 40;
+    chain::Chain bypassed (48000.0, blockSize), reference (48000.0, blockSize);
+    for (auto* c : { &bypassed, &reference })
+    {
+        c->set ("ui_mode", 1.0f);
+        c->set ("limiter", 1.0f);
+        c->set ("out_gain", 24.0f);
+        c->processor.prepareToPlay (48000.0, blockSize);
+    }
+
+    // Quiet enough that the delayed input stays well below the limited output.
+    const chain::Buffer input = chain::noise (0.1f, blockSize * numBlocks, 37);
+    auto& p = bypassed.processor;
+    juce::MidiBuffer midi;
+
+    for (int blockIndex = 0; blockIndex < numBlocks; ++blockIndex)
+    {
+        chain::Buffer a = chain::slice (input, blockIndex * blockSize, blockSize);
+        chain::Buffer b = chain::slice (input, blockIndex * blockSize, blockSize);
+
+        const bool inBypass = blockIndex >= 20 && blockIndex < 30;
+        if (blockIndex == 20)
+            p.outPeakHoldDb.exchange (-100.0f);
+
+        if (inBypass)
+            p.processBlockBypassed (a, midi);
+        else
+            p.processBlock (a, midi);
+        reference.processor.processBlock (b, midi);
+
+        const auto& r = reference.processor;
+        EXPECT_EQ (p.inPeakDb.load(), r.inPeakDb.load()) << blockIndex;
+        if (blockIndex < 20)
+            continue;
+
+        if (inBypass)
+        {
+            ASSERT_GT (r.totalGrDb.load(), 6.0f) << "the hidden chain compresses hard";
+            EXPECT_EQ (p.outPeakDb.load(), levelDb (a.getMagnitude (0, blockSize))) << blockIndex;
+            EXPECT_LE (p.outPeakDb.load(), levelDb (0.1f)) << blockIndex;
+            EXPECT_LE (p.outPeakHoldDb.load(), levelDb (0.1f)) << blockIndex;
+            EXPECT_EQ (p.totalGrDb.load(), 0.0f) << blockIndex;
+            EXPECT_EQ (p.expGainDb.load(), 0.0f) << blockIndex;
+        }
+        else
+        {
+            EXPECT_EQ (p.outPeakDb.load(), r.outPeakDb.load()) << blockIndex;
+            EXPECT_EQ (p.outPeakDb.load(), levelDb (a.getMagnitude (0, blockSize))) << blockIndex;
+            EXPECT_EQ (p.totalGrDb.load(), r.totalGrDb.load()) << blockIndex;
+            EXPECT_EQ (p.expGainDb.load(), r.expGainDb.load()) << blockIndex;
         }
     }
 }

@@ -86,6 +86,15 @@ inline Buffer step (float before, float after, int at, int numSamples, int numCh
     return buffer;
 }
 
+// Samples [start, start + numSamples) of every channel, as a block of their own.
+inline Buffer slice (const Buffer& source, int start, int numSamples)
+{
+    Buffer block (source.getNumChannels(), numSamples);
+    for (int ch = 0; ch < source.getNumChannels(); ++ch)
+        block.copyFrom (ch, 0, source, ch, start, numSamples);
+    return block;
+}
+
 //==============================================================================
 // Measurements over samples [start, end) of one channel.
 inline float rms (const Buffer& buffer, int channel, int start, int end)
@@ -120,6 +129,17 @@ public:
     int latency() const { return processor.getLatencySamples(); }
 
     void set (const juce::String& id, float plainValue) { setParameter (processor, id, plainValue); }
+
+    // Sets the bus layout as a host does before it activates the plug-in, then
+    // prepares again.
+    void setLayout (const juce::AudioChannelSet& input, const juce::AudioChannelSet& output)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (input);
+        layout.outputBuses.add (output);
+        EXPECT_TRUE (processor.setBusesLayout (layout));
+        processor.prepareToPlay (rate, block);
+    }
 
     // ADVANCED mode with every stage neutral: the chain is then the input
     // high-passed at 55 Hz and delayed by the latency, at unity gain. The

@@ -122,4 +122,75 @@ TEST (HostEndToEnd, RenderWithTheLimiterStaysBelowMinus3dBFS)
     EXPECT_GT (rendered.getMagnitude (0, rendered.getNumSamples()), 0.5f * ceiling);
 }
 
+// Through the host's layouts and the VST3 wrapper: at amount 0 each output
+// channel is its input delayed by the reported latency (a mono input on both
+// sides), bypassed too; at the default amount every output channel that has an
+// input carries signal and stays finite, and a mono voice leaves centred.
+TEST (HostEndToEnd, EveryLayoutGivesSoundOutput)
+{
+    struct Layout
+    {
+        const char* name;
+        int numInputs;
+        int numOutputs;
+    };
+    const Layout layouts[] = { { "mono:mono", 1, 1 }, { "mono:stereo", 1, 2 }, { "stereo:stereo", 2, 2 }, { "5.1:5.1", 6, 6 } };
+
+    for (const auto& layout : layouts)
+    {
+        SCOPED_TRACE (layout.name);
+        const juce::TemporaryFile inputFile (".wav");
+        juce::AudioBuffer<float> input (layout.numInputs, 24000);
+        juce::Random random (7);
+        for (int ch = 0; ch < input.getNumChannels(); ++ch)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+                input.setSample (ch, i, 0.5f * (random.nextFloat() * 2.0f - 1.0f));
+        ASSERT_TRUE (writeWav (inputFile.getFile(), input, 48000.0));
+
+        const auto render = [&] (const juce::StringArray& settings, int& latency)
+        {
+            const juce::TemporaryFile outputFile (".wav");
+            juce::StringArray args { "render", DORVALIN_BUNDLE_PATH, inputFile.getFile().getFullPathName(),
+                                     outputFile.getFile().getFullPathName(), "--layout", layout.name };
+            args.addArray (settings);
+            latency = field (juce::StringArray::fromLines (runHost (args)), "latency").getIntValue();
+            return readWav (outputFile.getFile());
+        };
+
+        for (const auto& dry : { juce::StringArray { "--set", "Amount=0" }, juce::StringArray { "--set", "Bypass=1" } })
+        {
+            SCOPED_TRACE (dry[1]);
+            int latency = 0;
+            const auto output = render (dry, latency);
+            ASSERT_EQ (latency, 1700);
+            ASSERT_EQ (output.getNumChannels(), layout.numOutputs);
+            ASSERT_EQ (output.getNumSamples(), input.getNumSamples());
+
+            for (int ch = 0; ch < layout.numOutputs; ++ch)
+            {
+                const int source = std::min (ch, layout.numInputs - 1);
+                for (int i = 0; i < output.getNumSamples(); ++i)
+                    ASSERT_EQ (output.getSample (ch, i), i < latency ? 0.0f : input.getSample (source, i - latency))
+                        << "channel " << ch << " sample " << i;
+            }
+        }
+
+        int latency = 0;
+        const auto output = render ({}, latency);
+        ASSERT_EQ (output.getNumChannels(), layout.numOutputs);
+        for (int ch = 0; ch < layout.numOutputs; ++ch)
+        {
+            for (int i = 0; i < output.getNumSamples(); ++i)
+                ASSERT_TRUE (std::isfinite (output.getSample (ch, i))) << "channel " << ch << " sample " << i;
+            EXPECT_GT (output.getRMSLevel (ch, latency, output.getNumSamples() - latency), 0.01f) << "channel " << ch;
+        }
+
+        if (layout.numInputs == 1 && layout.numOutputs == 2)
+        {
+            for (int i = 0; i < output.getNumSamples(); ++i)
+                ASSERT_EQ (output.getSample (1, i), output.getSample (0, i)) << i;
+        }
+    }
+}
+
 #endif

@@ -161,3 +161,21 @@ TEST (State, OutOfRangeAndNotANumberValues)
     std::memcpy (&limiterSaved, static_cast<const char*> (saved.getData()) + 8 + 4 * 72, 4);
     EXPECT_EQ (limiterSaved, 0.7f);
 }
+
+// A bool parameter stores whatever it is given; the restore holds it to 0..1 so
+// the host never reads a normalised value outside that range.
+TEST (State, BoolValuesOutsideTheRangeAreHeldToIt)
+{
+    VocalChannelProcessor p;
+    auto values = normalisedValues (p);
+    values[(size_t) p.lfHardParam->getParameterIndex()] = 1.0e30f;
+    values[(size_t) p.limHardParam->getParameterIndex()] = -4.8e-9f;
+    values[(size_t) p.hfHardParam->getParameterIndex()] = std::numeric_limits<float>::infinity();
+    const auto data = blob (VocalChannelProcessor::kStateMagic, 87, values);
+    p.setStateInformation (data.getData(), (int) data.getSize());
+
+    const auto& parameters = p.getParameters();
+    EXPECT_EQ (parameters[p.lfHardParam->getParameterIndex()]->getValue(), 1.0f);
+    EXPECT_EQ (parameters[p.limHardParam->getParameterIndex()]->getValue(), 0.0f);
+    EXPECT_EQ (parameters[p.hfHardParam->getParameterIndex()]->getValue(), 1.0f);
+}

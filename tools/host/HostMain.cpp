@@ -2,8 +2,11 @@
 // like a DAW would, with no display.
 //
 //   dorvalin-host info BUNDLE [--rate HZ] [--block N]
-//   dorvalin-host render BUNDLE IN.wav OUT.wav [--block N] [--set "Name=text"]...
+//   dorvalin-host render BUNDLE IN.wav OUT.wav [--block N] [--layout IN:OUT] [--set "Name=text"]...
 //   dorvalin-host roundtrip BUNDLE [--set "Name=text"]...
+//
+// A layout names the input and the output bus, each "mono", "stereo" or "5.1";
+// IN.wav has the input bus's channels and OUT.wav gets the output bus's.
 
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -17,6 +20,7 @@ struct Options
     juce::StringArray positional;
     double rate = 48000.0;
     int block = 512;
+    juce::String layout = "stereo:stereo";
     juce::StringArray settings;
 };
 
@@ -33,6 +37,8 @@ Options parseOptions (const juce::StringArray& args)
             o.rate = args[++i].getDoubleValue();
         else if (a == "--block" && hasValue)
             o.block = juce::jmax (1, args[++i].getIntValue());
+        else if (a == "--layout" && hasValue)
+            o.layout = args[++i];
         else if (a == "--set" && hasValue)
             o.settings.add (args[++i]);
         else
@@ -106,12 +112,38 @@ void prepareAndSettle (juce::AudioProcessor& plugin, double rate, int block)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
 }
 
-void setStereoLayout (juce::AudioProcessor& plugin)
+juce::AudioChannelSet channelSetNamed (const juce::String& name)
+{
+    if (name == "mono")
+        return juce::AudioChannelSet::mono();
+    if (name == "stereo")
+        return juce::AudioChannelSet::stereo();
+    if (name == "5.1")
+        return juce::AudioChannelSet::create5point1();
+    return juce::AudioChannelSet::disabled();
+}
+
+// Asks the plug-in for the buses named as "IN:OUT", as a DAW does before it
+// activates the plug-in.
+bool setLayout (juce::AudioProcessor& plugin, const juce::String& names)
 {
     juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (juce::AudioChannelSet::stereo());
-    layout.outputBuses.add (juce::AudioChannelSet::stereo());
-    plugin.setBusesLayout (layout);
+    layout.inputBuses.add (channelSetNamed (names.upToFirstOccurrenceOf (":", false, false)));
+    layout.outputBuses.add (channelSetNamed (names.fromFirstOccurrenceOf (":", false, false)));
+
+    if (layout.getMainInputChannels() == 0 || layout.getMainOutputChannels() == 0)
+    {
+        std::cerr << "unknown layout: " << names << "\n";
+        return false;
+    }
+
+    if (! plugin.setBusesLayout (layout))
+    {
+        std::cerr << "the plug-in refused the layout " << names << "\n";
+        return false;
+    }
+
+    return true;
 }
 
 int runInfo (const Options& o)
@@ -159,30 +191,40 @@ int runRender (const Options& o)
     juce::PluginDescription d;
     auto plugin = loadPlugin (o.positional[1], reader->sampleRate, o.block, d);
 
-    if (plugin == nullptr || ! applySettings (*plugin, o.settings))
+    if (plugin == nullptr || ! applySettings (*plugin, o.settings) || ! setLayout (*plugin, o.layout))
         return 1;
 
-    setStereoLayout (*plugin);
+    const auto numInputs = plugin->getTotalNumInputChannels();
+    const auto numOutputs = plugin->getTotalNumOutputChannels();
+
+    if ((int) reader->numChannels != numInputs)
+    {
+        std::cerr << o.positional[2] << " has " << (int) reader->numChannels << " channels, the input bus " << numInputs << "\n";
+        return 1;
+    }
+
     prepareAndSettle (*plugin, reader->sampleRate, o.block);
 
     const auto length = (int) reader->lengthInSamples;
-    juce::AudioBuffer<float> audio (2, length);
-    reader->read (&audio, 0, length, 0, true, true);
+    juce::AudioBuffer<float> input (numInputs, length);
+    reader->read (&input, 0, length, 0, true, true);
+    juce::AudioBuffer<float> audio (numOutputs, length);
 
     juce::MidiBuffer midi;
-    juce::AudioBuffer<float> block (2, o.block);
+    juce::AudioBuffer<float> block (juce::jmax (numInputs, numOutputs), o.block);
 
     for (int start = 0; start < length; start += o.block)
     {
         const auto n = juce::jmin (o.block, length - start);
-        block.setSize (2, n, false, false, true);
+        block.setSize (block.getNumChannels(), n, false, false, true);
+        block.clear();
 
-        for (int ch = 0; ch < 2; ++ch)
-            block.copyFrom (ch, 0, audio, ch, start, n);
+        for (int ch = 0; ch < numInputs; ++ch)
+            block.copyFrom (ch, 0, input, ch, start, n);
 
         plugin->processBlock (block, midi);
 
-        for (int ch = 0; ch < 2; ++ch)
+        for (int ch = 0; ch < numOutputs; ++ch)
             audio.copyFrom (ch, start, block, ch, 0, n);
     }
 
@@ -192,7 +234,7 @@ int runRender (const Options& o)
     outFile.deleteFile();
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (new juce::FileOutputStream (outFile), reader->sampleRate, 2, 32, {}, 0));
+        wav.createWriterFor (new juce::FileOutputStream (outFile), reader->sampleRate, (unsigned int) numOutputs, 32, {}, 0));
 
     if (writer == nullptr || ! writer->writeFromAudioSampleBuffer (audio, 0, length))
     {
@@ -201,8 +243,10 @@ int runRender (const Options& o)
     }
 
     const auto peak = audio.getMagnitude (0, length);
-    const auto rms = std::sqrt ((audio.getRMSLevel (0, 0, length) * audio.getRMSLevel (0, 0, length)
-                                 + audio.getRMSLevel (1, 0, length) * audio.getRMSLevel (1, 0, length)) / 2.0f);
+    float sumOfSquares = 0.0f;
+    for (int ch = 0; ch < numOutputs; ++ch)
+        sumOfSquares += audio.getRMSLevel (ch, 0, length) * audio.getRMSLevel (ch, 0, length);
+    const auto rms = std::sqrt (sumOfSquares / (float) numOutputs);
     std::cout << "latency: " << plugin->getLatencySamples() << "\n"
               << "peak dBFS: " << juce::Decibels::gainToDecibels (peak, -200.0f) << "\n"
               << "rms dBFS: " << juce::Decibels::gainToDecibels (rms, -200.0f) << "\n";
@@ -262,7 +306,7 @@ int main (int argc, char* argv[])
 
     std::cerr << "usage:\n"
                  "  dorvalin-host info BUNDLE [--rate HZ] [--block N]\n"
-                 "  dorvalin-host render BUNDLE IN.wav OUT.wav [--block N] [--set \"Name=text\"]...\n"
+                 "  dorvalin-host render BUNDLE IN.wav OUT.wav [--block N] [--layout IN:OUT] [--set \"Name=text\"]...\n"
                  "  dorvalin-host roundtrip BUNDLE [--set \"Name=text\"]...\n";
     return 2;
 }
