@@ -115,8 +115,10 @@ TEST (LowComp, ReportedReductionStaysFinite)
         { dbfs (20.0f), 80.0f / 3.0f }, { 1.0e30f, 100.0f }, { std::numeric_limits<float>::infinity(), -1.0f }
     };
 
-    for (const auto& [level, settledDb] : levelAndSettledReport)
+    for (const auto& levelAndReport : levelAndSettledReport)
     {
+        const float level = levelAndReport.first;
+        const float settledDb = levelAndReport.second;
         chain::Chain chain;
         split_stage::prepareSimple (chain, kAmount);
         const auto& p = chain.processor;
