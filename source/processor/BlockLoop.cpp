@@ -105,6 +105,10 @@ void VocalChannelProcessor::runChain (juce::AudioBuffer<float>& buffer, int numS
     replaceNonFiniteInput (buffer, numSamples);
     pushDryRing (buffer, numSamples);
     applyGainRamp (buffer, numSamples, lastInGain, dbToGain (readFloat (inGainParam, kDefaultGainDb)));
+    // A finite sample near the top of the float range overflows under a raised
+    // input gain; that infinity would silence the high-pass until the next
+    // preparation.
+    replaceNonFiniteInput (buffer, numSamples);
     publishLevel (buffer, numSamples, inPeakDb, inPeakHoldDb);
 
     computeEffective();
@@ -218,11 +222,12 @@ void VocalChannelProcessor::glideHighPass (juce::AudioBuffer<float>& buffer, int
 
     hpfShownHz.store (hpfCurrentHz, std::memory_order_relaxed);
 
-    for (int ch = 0; ch < numProcessedChannels (buffer); ++ch)
+    const int numChannels = numProcessedChannels (buffer);
+    if (numChannels > 0)
     {
-        float* samples = buffer.getWritePointer (ch);
-        for (int i = 0; i < numSamples; ++i)
-            samples[i] = hpf[ch][1].processSample (hpf[ch][0].processSample (samples[i]));
+        StereoBiquad* sections[] = { &hpfSections[0], &hpfSections[1] };
+        processStereoCascade (sections, 2, buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr,
+                              numSamples, false);
     }
 }
 

@@ -345,6 +345,7 @@ void VocalChannelProcessor::buildHpf (float frequencyHz)
 
         for (int ch = 0; ch < 2; ++ch)
             writeBiquad (hpf[ch][section], design);
+        hpfSections[section].copyCoefficients (hpf[0][section]);
     }
 }
 

@@ -72,6 +72,8 @@ void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpe
     for (auto& channel : hpf)
         for (auto& section : channel)
             section.reset();
+    for (auto& section : hpfSections)
+        section.reset();
 
     prepareAntiBoom();
     prepareDeEsser();

@@ -248,8 +248,11 @@ public:
 
     NoiseReductionState nr;
 
-    // Input high-pass: [channel][section], each filter with its own coefficients.
+    // Input high-pass: [channel][section], each filter with its own coefficients,
+    // as designed; the block loop runs both channels at once through hpfSections,
+    // which take the same coefficients and hold the running state.
     IirFilter hpf[2][2];
+    StereoBiquad hpfSections[2];
     // The frequency the filters are built for, and the glide that leads it to
     // the target; the filters are rebuilt when the two drift apart.
     float hpfCurrentHz = 0.0f;

@@ -232,6 +232,21 @@ TEST (BlockLoop, NonFiniteInputSamplesActAsSilence)
         }
 }
 
+// A finite sample that the raised input gain pushes past the float range acts
+// as silence too, instead of leaving the high-pass stuck on infinity.
+TEST (BlockLoop, SampleThatOverflowsUnderTheInputGainActsAsSilence)
+{
+    chain::Chain chain (48000.0, 256);
+    chain.set ("in_gain", 24.0f);
+    chain::Buffer input = chain::sine (48000.0, 1000.0, 0.01f, 48000);
+    input.setSample (0, 1000, 3.0e38f);
+    const chain::Buffer output = chain.process (input);
+
+    for (int i = 0; i < output.getNumSamples(); ++i)
+        ASSERT_TRUE (std::isfinite (output.getSample (0, i))) << i;
+    EXPECT_GT (chain::rms (output, 0, 40000, 48000), 0.01f);
+}
+
 // The glide keeps its 80 ms time constant and ends exactly on the target,
 // however short the host's blocks are.
 TEST (BlockLoop, HighPassSettlesOnItsTargetForEveryBlockSize)
