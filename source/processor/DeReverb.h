@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Filters.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -25,7 +27,7 @@ struct SpectralFrame
 
     static float limitTracked (float value)
     {
-        return value < kTrackerLimit ? value : kTrackerLimit;
+        return fastmath::select (value < kTrackerLimit, value, kTrackerLimit);
     }
 
     static float binPower (const float* spectrum, int bin)
@@ -70,9 +72,10 @@ struct DeReverbState : SpectralFrame
     // Clears the history and the estimate and takes the sample rate.
     void reset (double sampleRate);
 
-    // Fills drGain from the frame's spectra of numChannels channels (at least
-    // 1); at a depth of 0 or below every gain is 1 and only the history moves.
-    void computeGain (const float (*spectra)[kSpectrumSize], int numChannels, float depth);
+    // Fills drGain from the frame's spectra of numChannels channels (1 or 2);
+    // at a depth of 0 or below every gain is 1, only the history moves, and the
+    // result is false.
+    bool computeGain (const float (*spectra)[kSpectrumSize], int numChannels, float depth);
 
 private:
     void buildBand();

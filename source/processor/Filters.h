@@ -200,6 +200,21 @@ inline Double2 select (Mask2 condition, Double2 whenTrue, Double2 whenFalse) noe
     return fromBits ((toBits (whenTrue) & mask) | (toBits (whenFalse) & ~mask));
 }
 
+// The choice for floats made with a bit mask: a loop of such choices leaves GCC
+// no branch to keep floating-point work in, which its default -ftrapping-math
+// would not turn into vector code. The value is the ternary's, NaN included.
+inline float select (bool condition, float whenTrue, float whenFalse) noexcept
+{
+    const std::uint32_t mask = 0u - (std::uint32_t) condition;
+    std::uint32_t trueBits, falseBits;
+    std::memcpy (&trueBits, &whenTrue, sizeof (trueBits));
+    std::memcpy (&falseBits, &whenFalse, sizeof (falseBits));
+    const std::uint32_t chosen = (trueBits & mask) | (falseBits & ~mask);
+    float value;
+    std::memcpy (&value, &chosen, sizeof (value));
+    return value;
+}
+
 template <typename Value>
 Value magnitude (Value x) noexcept
 {
@@ -265,6 +280,23 @@ Value log10 (Value x) noexcept
     return (k * ln2 + lnM) * inverseLn10;
 }
 
+// sqrt x for x at or above 0: 1 / sqrt x estimated from the bits (within 3.5 %),
+// four Newton steps (each squares the error, to far below double rounding), then
+// times x; 0 gives 0 and NaN stays NaN. Rounded to float it is the correctly
+// rounded root of every finite float at or above 0 (checked over all of them).
+template <typename Value>
+Value sqrt (Value x) noexcept
+{
+    constexpr std::uint64_t estimateBits = 0x5FE6EB50C7B537A9ull;
+    Value y = fromBits (estimateBits - (toBits (x) >> 1));
+    const Value half = 0.5 * x;
+    y = y * (1.5 - half * y * y);
+    y = y * (1.5 - half * y * y);
+    y = y * (1.5 - half * y * y);
+    y = y * (1.5 - half * y * y);
+    return x * y;
+}
+
 // tanh x as 1 - 2 / (e^2x + 1), which past +-20 is +-1 in double, so the
 // exponential never overflows; below 1e-5 in magnitude tanh x rounds to x.
 template <typename Value>
@@ -299,6 +331,13 @@ Value dbToGain (Value exponent, Condition audible) noexcept
 inline float fastDbToGain (float db) noexcept
 {
     return (float) fastmath::dbToGain ((double) (0.05f * db), db > -100.0f);
+}
+
+// std::sqrt of a float at or above 0, the same value, in arithmetic a loop can
+// vectorise (the library call may set errno, which keeps GCC from vectorising it).
+inline float fastSqrt (float x) noexcept
+{
+    return (float) fastmath::sqrt ((double) x);
 }
 
 // fastDbToGain of every value, in place, two at a time.

@@ -163,34 +163,36 @@ void NoiseReductionState::ride (int numChannels, int n)
 
 void NoiseReductionState::processFrame (int numChannels, float drAmount)
 {
-    // The ring from pos on holds the frame oldest first: two contiguous runs.
-    const int firstRun = kFrameSize - pos;
-
     for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float* ring = nrChannels[ch].inRing;
         float* spectrum = nrSpectrum[ch];
-        for (int j = 0; j < firstRun; ++j)
-            spectrum[j] = ring[pos + j] * nrWindow[j];
-        for (int j = firstRun; j < kFrameSize; ++j)
-            spectrum[j] = ring[j - firstRun] * nrWindow[j];
+        windowFrame (nrChannels[ch].inRing, spectrum);
         std::fill (spectrum + kFrameSize, spectrum + kSpectrumSize, 0.0f);
         nrFft->performRealOnlyForwardTransform (spectrum, true);
     }
 
-    deReverb.computeGain (nrSpectrum, numChannels, drAmount);
+    const bool deReverbActs = deReverb.computeGain (nrSpectrum, numChannels, drAmount);
 
     for (int ch = 0; ch < numChannels; ++ch)
     {
-        float* spectrum = nrSpectrum[ch];
-        for (int k = 0; k < kNumBins; ++k)
+        if (deReverbActs)
         {
-            spectrum[2 * k] *= deReverb.drGain[k];
-            spectrum[2 * k + 1] *= deReverb.drGain[k];
-        }
+            float* spectrum = nrSpectrum[ch];
+            for (int k = 0; k < kNumBins; ++k)
+            {
+                spectrum[2 * k] *= deReverb.drGain[k];
+                spectrum[2 * k + 1] *= deReverb.drGain[k];
+            }
 
-        std::copy (spectrum, spectrum + kHalfSpectrumSize, drBuf);
-        nrFft->performRealOnlyInverseTransform (drBuf);
+            std::copy (spectrum, spectrum + kHalfSpectrumSize, drBuf);
+            nrFft->performRealOnlyInverseTransform (drBuf);
+        }
+        else
+        {
+            // Every gain is 1: the transform would give back the windowed
+            // frame up to rounding, so the frame itself is overlap-added.
+            windowFrame (nrChannels[ch].inRing, drBuf);
+        }
         overlapAdd (nrChannels[ch].outDr, drBuf);
     }
 
@@ -201,13 +203,19 @@ void NoiseReductionState::processFrame (int numChannels, float drAmount)
 // Spectral subtraction on the de-reverberated spectrum: each bin's gain comes
 // from its tracked noise floor against its power in this frame, then is
 // smoothed across neighbouring bins and over time and weighted by the band.
+// The choices are bit-mask selects, so both loops run as vector code.
 void NoiseReductionState::cleanChannel (int channelIndex)
 {
+    using fastmath::select;
+
     auto& channel = nrChannels[channelIndex];
     std::copy (nrSpectrum[channelIndex], nrSpectrum[channelIndex] + kHalfSpectrumSize, nrCleanBuf);
 
     const float floorPowerGain = nrFloorGain * nrFloorGain;
     const float offsetPowerGain = nrOffsetGain * nrOffsetGain;
+    const float riseCoef = nrRiseCoef;
+    const float trackCoef = nrTrackCoef;
+    const float overSub = nrOverSub;
 
     for (int k = 0; k < kNumBins; ++k)
     {
@@ -215,33 +223,49 @@ void NoiseReductionState::cleanChannel (int channelIndex)
         const float smoothed = channel.powerSmooth[k] * kPowerSmoothKeep + power * (1.0f - kPowerSmoothKeep);
         channel.powerSmooth[k] = smoothed;
 
-        float& floor = channel.noiseFloor[k];
-        if (smoothed > kNoiseRiseRatio * floor)
-            floor += (smoothed - floor) * nrRiseCoef;
-        else
-            floor = floor * nrTrackCoef + smoothed * (1.0f - nrTrackCoef);
+        const float floor = channel.noiseFloor[k];
+        const float rising = floor + (smoothed - floor) * riseCoef;
+        const float tracking = floor * trackCoef + smoothed * (1.0f - trackCoef);
+        const float newFloor = select (smoothed > kNoiseRiseRatio * floor, rising, tracking);
+        channel.noiseFloor[k] = newFloor;
 
-        float powerGain = 1.0f - ((floor * offsetPowerGain) / std::max (power, kMinPower)) * nrOverSub;
-        powerGain = powerGain < floorPowerGain ? floorPowerGain : std::min (powerGain, 1.0f);
-        nrGain[k] = std::sqrt (powerGain);
+        float powerGain = 1.0f - ((newFloor * offsetPowerGain) / select (power < kMinPower, kMinPower, power)) * overSub;
+        powerGain = select (powerGain < floorPowerGain, floorPowerGain, select (1.0f < powerGain, 1.0f, powerGain));
+        nrGain[k] = fastSqrt (powerGain);
     }
 
-    for (int k = 0; k < kNumBins; ++k)
+    const float smoothing = nrSmooth;
+    auto applyGain = [&] (int k, float below, float above)
     {
-        const float below = nrGain[std::max (k - 1, 0)];
-        const float above = nrGain[std::min (k + 1, kNumBins - 1)];
         const float acrossBins = (0.25f * below + 0.5f * nrGain[k]) + 0.25f * above;
 
         float& smoothed = channel.gainSmooth[k];
-        smoothed = nrSmooth * smoothed + (1.0f - nrSmooth) * acrossBins;
+        smoothed = smoothing * smoothed + (1.0f - smoothing) * acrossBins;
 
         const float gain = 1.0f - (1.0f - smoothed) * nrBandWeight[k];
         nrCleanBuf[2 * k] *= gain;
         nrCleanBuf[2 * k + 1] *= gain;
-    }
+    };
+
+    // The edge bins stand in for their missing neighbours.
+    constexpr int last = kNumBins - 1;
+    applyGain (0, nrGain[0], nrGain[1]);
+    for (int k = 1; k < last; ++k)
+        applyGain (k, nrGain[k - 1], nrGain[k + 1]);
+    applyGain (last, nrGain[last - 1], nrGain[last]);
 
     nrFft->performRealOnlyInverseTransform (nrCleanBuf);
     overlapAdd (channel.outClean, nrCleanBuf);
+}
+
+// The channel's last frame of input, oldest first, times the window.
+void NoiseReductionState::windowFrame (const float* ring, float* frame) const
+{
+    const int firstRun = kFrameSize - pos;
+    for (int j = 0; j < firstRun; ++j)
+        frame[j] = ring[pos + j] * nrWindow[j];
+    for (int j = firstRun; j < kFrameSize; ++j)
+        frame[j] = ring[j - firstRun] * nrWindow[j];
 }
 
 // Adds a resynthesised frame, windowed and normalised, at the ring's position:

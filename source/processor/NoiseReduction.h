@@ -84,5 +84,6 @@ private:
     void ride (int numChannels, int n);
     void processFrame (int numChannels, float drAmount);
     void cleanChannel (int channel);
+    void windowFrame (const float* ring, float* frame) const;
     void overlapAdd (float* accumulator, const float* frame) const;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -225,6 +226,30 @@ TEST (Filters, FastFormsStayWithinAMillionthOfTheExactOnes)
             ASSERT_LE (relative (fastmath::tanh ((double) scaled), std::tanh ((double) scaled)), tolerance) << scaled;
     EXPECT_EQ (fastmath::tanh (0.0), 0.0);
     EXPECT_TRUE (std::isnan (fastmath::tanh (std::nan (""))));
+}
+
+// The fast square root gives std::sqrt's value itself, so the stages that use it
+// keep their results bit for bit: here over a spread of floats across the whole
+// range (every one of them matches), and at the values paths rely on. The float
+// select is the ternary's choice, NaN and signed zero included.
+TEST (Filters, FastSquareRootIsTheExactOne)
+{
+    for (std::uint32_t bits = 0; bits < 0x7F800000u; bits += 101)
+    {
+        float x;
+        std::memcpy (&x, &bits, sizeof (x));
+        ASSERT_EQ (fastSqrt (x), std::sqrt (x)) << x;
+    }
+    EXPECT_EQ (fastSqrt (1.0f), 1.0f);
+    EXPECT_EQ (fastSqrt (0.0f), 0.0f);
+    EXPECT_EQ (fastSqrt (std::numeric_limits<float>::max()), std::sqrt (std::numeric_limits<float>::max()));
+    EXPECT_TRUE (std::isnan (fastSqrt (std::nanf (""))));
+
+    const float nan = std::nanf ("");
+    EXPECT_TRUE (std::isnan (fastmath::select (true, nan, 1.0f)));
+    EXPECT_EQ (fastmath::select (false, nan, 1.0f), 1.0f);
+    EXPECT_TRUE (std::signbit (fastmath::select (true, -0.0f, 0.0f)));
+    EXPECT_FALSE (std::signbit (fastmath::select (false, -0.0f, 0.0f)));
 }
 
 // The in-place forms, two values at a time, give what the single-value forms give,
