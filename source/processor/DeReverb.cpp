@@ -56,11 +56,18 @@ void DeReverbState::reset (double sampleRate)
 
 void DeReverbState::buildBand()
 {
+    drBandFirst = kNumBins;
+    drBandEnd = 0;
     for (int k = 0; k < kNumBins; ++k)
     {
         const float hz = binHz (k, drSampleRate);
         drBand[k] = (1.0f - raisedCosineRise (hz, kBandHighFullHz, kBandHighEndHz))
                     * raisedCosineRise (hz, kBandLowStartHz, kBandLowFullHz);
+        if (drBand[k] > 0.0f)
+        {
+            drBandFirst = std::min (drBandFirst, k);
+            drBandEnd = k + 1;
+        }
     }
 
     drBandReady = 1.0f;
@@ -99,7 +106,9 @@ bool DeReverbState::computeGain (const float (*spectra)[kSpectrumSize], int numC
     const float minGain = std::pow (10.0f, kMinGainLog10);
     const float minPowerGain = minGain * minGain;
 
-    for (int k = 0; k < kNumBins; ++k)
+    // A bin without band weight keeps a gain of exactly 1 whatever its estimate,
+    // which it never needs: only the band's bins are worked out.
+    for (int k = drBandFirst; k < drBandEnd; ++k)
     {
         drLate[k] = drLate[k] * kLateKeep + (lagged[k] * drDecay) * kLateNew;
 

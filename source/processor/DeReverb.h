@@ -65,6 +65,10 @@ struct DeReverbState : SpectralFrame
     // the sample rate by the first frame after a reset (drBandReady negative).
     float drBand[kNumBins] = {};
     float drBandReady = -1.0f;
+    // The bins from drBandFirst up to drBandEnd (exclusive) hold every bin
+    // whose band weight is above 0; outside them the gains stay exactly 1.
+    int drBandFirst = 0;
+    int drBandEnd = 0;
     double drSampleRate = 0.0;
     // Fraction of power a reverberation keeps over the estimate's lag.
     float drDecay = 0.0f;

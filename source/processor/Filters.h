@@ -280,23 +280,6 @@ Value log10 (Value x) noexcept
     return (k * ln2 + lnM) * inverseLn10;
 }
 
-// sqrt x for x at or above 0: 1 / sqrt x estimated from the bits (within 3.5 %),
-// four Newton steps (each squares the error, to far below double rounding), then
-// times x; 0 gives 0 and NaN stays NaN. Rounded to float it is the correctly
-// rounded root of every finite float at or above 0 (checked over all of them).
-template <typename Value>
-Value sqrt (Value x) noexcept
-{
-    constexpr std::uint64_t estimateBits = 0x5FE6EB50C7B537A9ull;
-    Value y = fromBits (estimateBits - (toBits (x) >> 1));
-    const Value half = 0.5 * x;
-    y = y * (1.5 - half * y * y);
-    y = y * (1.5 - half * y * y);
-    y = y * (1.5 - half * y * y);
-    y = y * (1.5 - half * y * y);
-    return x * y;
-}
-
 // tanh x as 1 - 2 / (e^2x + 1), which past +-20 is +-1 in double, so the
 // exponential never overflows; below 1e-5 in magnitude tanh x rounds to x.
 template <typename Value>
@@ -333,11 +316,27 @@ inline float fastDbToGain (float db) noexcept
     return (float) fastmath::dbToGain ((double) (0.05f * db), db > -100.0f);
 }
 
-// std::sqrt of a float at or above 0, the same value, in arithmetic a loop can
-// vectorise (the library call may set errno, which keeps GCC from vectorising it).
+// sqrt x for 0 and the positive normal floats up to 1e38, within one float
+// step of std::sqrt (most values are the same, 1 gives exactly 1), in plain
+// float arithmetic that a loop can vectorise: the library call may set errno,
+// which keeps GCC from vectorising it. 1 / sqrt x is estimated from the bits
+// (within 3.5 %), two Newton steps take it to about 5e-6, and a last Newton
+// step on the root itself takes that to the float's own rounding.
 inline float fastSqrt (float x) noexcept
 {
-    return (float) fastmath::sqrt ((double) x);
+    constexpr std::uint32_t estimateBits = 0x5F3759DFu;
+    std::uint32_t bits;
+    std::memcpy (&bits, &x, sizeof (bits));
+    const std::uint32_t inverseBits = estimateBits - (bits >> 1);
+    float inverse;
+    std::memcpy (&inverse, &inverseBits, sizeof (inverse));
+
+    const float half = 0.5f * x;
+    inverse = inverse * (1.5f - half * inverse * inverse);
+    inverse = inverse * (1.5f - half * inverse * inverse);
+
+    const float root = x * inverse;
+    return root + (0.5f * inverse) * (x - root * root);
 }
 
 // fastDbToGain of every value, in place, two at a time.

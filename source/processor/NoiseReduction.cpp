@@ -143,22 +143,33 @@ void NoiseReductionState::processSamples (float* const* channels, int numChannel
 void NoiseReductionState::ride (int numChannels, int n)
 {
     const float channelShare = 1.0f / (float) numChannels;
+    const float* first = nrChannels[0].inRing + pos;
+    const float* second = nrChannels[1].inRing + pos;
+    const float fastAttack = riderFastAttack, fastRelease = riderFastRelease;
+    const float slowAttack = riderSlowAttack, slowRelease = riderSlowRelease;
+    const float attack = riderAttack, release = riderRelease;
+    const float sensRatio = riderSensRatio, amount = nrRiderAmount, mix = nrMix;
+    float fastEnv = riderFastEnv, slowEnv = riderSlowEnv, state = riderState;
 
     for (int i = 0; i < n; ++i)
     {
-        float delayed = nrChannels[0].inRing[pos + i];
+        float delayed = first[i];
         if (numChannels == 2)
-            delayed += nrChannels[1].inRing[pos + i];
+            delayed += second[i];
         const float x = limitTracked (std::abs (delayed * channelShare));
 
-        follow (riderFastEnv, x, riderFastAttack, riderFastRelease);
-        follow (riderSlowEnv, riderFastEnv, riderSlowAttack, riderSlowRelease);
+        follow (fastEnv, x, fastAttack, fastRelease);
+        follow (slowEnv, fastEnv, slowAttack, slowRelease);
 
-        const bool voicePresent = riderSlowEnv > kRiderPresenceFloor && riderFastEnv > riderSlowEnv * riderSensRatio;
-        follow (riderState, voicePresent ? 1.0f : 0.0f, riderAttack, riderRelease);
+        const bool voicePresent = (slowEnv > kRiderPresenceFloor) & (fastEnv > slowEnv * sensRatio);
+        follow (state, voicePresent ? 1.0f : 0.0f, attack, release);
 
-        wetFraction[i] = (1.0f - riderState * nrRiderAmount) * nrMix;
+        wetFraction[i] = (1.0f - state * amount) * mix;
     }
+
+    riderFastEnv = fastEnv;
+    riderSlowEnv = slowEnv;
+    riderState = state;
 }
 
 void NoiseReductionState::processFrame (int numChannels, float drAmount)
