@@ -81,6 +81,8 @@ void NoiseReductionState::prepare (double sampleRate)
         channel.reset();
 
     pos = 0;
+    neutralFrames = 0;
+    std::fill (std::begin (neutralShare), std::end (neutralShare), 0.0f);
     nrBandLoBuiltHz = -1.0f;
     std::fill (std::begin (nrBandWeight), std::end (nrBandWeight), 1.0f);
     riderFastEnv = 0.0f;
@@ -110,6 +112,7 @@ void NoiseReductionState::processSamples (float* const* channels, int numChannel
         // frame never wraps the rings.
         const int n = std::min (numSamples - done, kHopSize - pos % kHopSize);
         ride (numChannels, n);
+        const float* neutral = neutralShare + pos % kHopSize;
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
@@ -119,7 +122,7 @@ void NoiseReductionState::processSamples (float* const* channels, int numChannel
             {
                 const int p = pos + i;
                 const float d = channel.inRing[p];
-                const float r = channel.outDr[p];
+                const float r = channel.outDr[p] + d * neutral[i];
                 const float cl = channel.outClean[p];
                 channel.outDr[p] = 0.0f;
                 channel.outClean[p] = 0.0f;
@@ -151,13 +154,18 @@ void NoiseReductionState::ride (int numChannels, int n)
     const float sensRatio = riderSensRatio, amount = nrRiderAmount, mix = nrMix;
     float fastEnv = riderFastEnv, slowEnv = riderSlowEnv, state = riderState;
 
+    // The delayed mono level of the whole stretch first, as vector code.
     for (int i = 0; i < n; ++i)
     {
         float delayed = first[i];
         if (numChannels == 2)
             delayed += second[i];
-        const float x = limitTracked (std::abs (delayed * channelShare));
+        riderLevel[i] = limitTracked (std::abs (delayed * channelShare));
+    }
 
+    for (int i = 0; i < n; ++i)
+    {
+        const float x = riderLevel[i];
         follow (fastEnv, x, fastAttack, fastRelease);
         follow (slowEnv, fastEnv, slowAttack, slowRelease);
 
@@ -183,10 +191,11 @@ void NoiseReductionState::processFrame (int numChannels, float drAmount)
     }
 
     const bool deReverbActs = deReverb.computeGain (nrSpectrum, numChannels, drAmount);
+    noteNeutralFrame (! deReverbActs);
 
-    for (int ch = 0; ch < numChannels; ++ch)
+    if (deReverbActs)
     {
-        if (deReverbActs)
+        for (int ch = 0; ch < numChannels; ++ch)
         {
             float* spectrum = nrSpectrum[ch];
             for (int k = 0; k < kNumBins; ++k)
@@ -197,18 +206,39 @@ void NoiseReductionState::processFrame (int numChannels, float drAmount)
 
             std::copy (spectrum, spectrum + kHalfSpectrumSize, drBuf);
             nrFft->performRealOnlyInverseTransform (drBuf);
+            overlapAdd (nrChannels[ch].outDr, drBuf);
         }
-        else
-        {
-            // Every gain is 1: the transform would give back the windowed
-            // frame up to rounding, so the frame itself is overlap-added.
-            windowFrame (nrChannels[ch].inRing, drBuf);
-        }
-        overlapAdd (nrChannels[ch].outDr, drBuf);
     }
 
     for (int ch = 0; ch < numChannels; ++ch)
         cleanChannel (ch);
+}
+
+// Shifts the frame into neutralFrames and rebuilds neutralShare when the
+// pattern of skipped resyntheses changes (only around a change of depth).
+void NoiseReductionState::noteNeutralFrame (bool neutral)
+{
+    constexpr int coveringFrames = kFrameSize / kHopSize;
+    constexpr std::uint32_t allCovering = (1u << coveringFrames) - 1u;
+    const std::uint32_t frames = ((neutralFrames << 1) | (neutral ? 1u : 0u)) & allCovering;
+    if (frames == neutralFrames)
+        return;
+
+    neutralFrames = frames;
+    for (int s = 0; s < kHopSize; ++s)
+    {
+        float share = 0.0f;
+        for (int m = 0; m < coveringFrames; ++m)
+        {
+            if ((frames >> m) & 1u)
+            {
+                const float w = nrWindow[m * kHopSize + s];
+                share += (w * w) * nrWolaNorm;
+            }
+        }
+        // With every covering frame skipped the resynthesis is the input itself.
+        neutralShare[s] = frames == allCovering ? 1.0f : share;
+    }
 }
 
 // Spectral subtraction on the de-reverberated spectrum: each bin's gain comes
@@ -220,7 +250,7 @@ void NoiseReductionState::cleanChannel (int channelIndex)
     using fastmath::select;
 
     auto& channel = nrChannels[channelIndex];
-    std::copy (nrSpectrum[channelIndex], nrSpectrum[channelIndex] + kHalfSpectrumSize, nrCleanBuf);
+    const float* spectrum = nrSpectrum[channelIndex];
 
     const float floorPowerGain = nrFloorGain * nrFloorGain;
     const float offsetPowerGain = nrOffsetGain * nrOffsetGain;
@@ -230,7 +260,7 @@ void NoiseReductionState::cleanChannel (int channelIndex)
 
     for (int k = 0; k < kNumBins; ++k)
     {
-        const float power = binPower (nrCleanBuf, k);
+        const float power = binPower (spectrum, k);
         const float smoothed = channel.powerSmooth[k] * kPowerSmoothKeep + power * (1.0f - kPowerSmoothKeep);
         channel.powerSmooth[k] = smoothed;
 
@@ -254,8 +284,8 @@ void NoiseReductionState::cleanChannel (int channelIndex)
         smoothed = smoothing * smoothed + (1.0f - smoothing) * acrossBins;
 
         const float gain = 1.0f - (1.0f - smoothed) * nrBandWeight[k];
-        nrCleanBuf[2 * k] *= gain;
-        nrCleanBuf[2 * k + 1] *= gain;
+        nrCleanBuf[2 * k] = spectrum[2 * k] * gain;
+        nrCleanBuf[2 * k + 1] = spectrum[2 * k + 1] * gain;
     };
 
     // The edge bins stand in for their missing neighbours.

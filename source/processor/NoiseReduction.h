@@ -42,8 +42,16 @@ struct NoiseReductionState : SpectralFrame
     float nrGain[kNumBins] = {};
     float nrBandWeight[kNumBins] = {};
     float nrBandLoBuiltHz = -1.0f;
-    // The wet fraction of each sample up to the next frame.
+    // The rider's input level and the wet fraction of each sample up to the next frame.
+    float riderLevel[kHopSize] = {};
     float wetFraction[kHopSize] = {};
+    // A frame whose de-reverberation gains are all 1 skips that resynthesis,
+    // which would only give back its windowed input: bit m is set when the
+    // frame m hops back skipped it. The output adds the delayed input times
+    // neutralShare, per slot of the stretch the summed squared windows of the
+    // skipped frames that cover it (exactly 1 when all of them did).
+    std::uint32_t neutralFrames = 0;
+    float neutralShare[kHopSize] = {};
 
     // Settings of the current block.
     float nrFloorGain = 0.0f;
@@ -83,6 +91,7 @@ private:
     // Advances the rider over the next n samples and fills wetFraction.
     void ride (int numChannels, int n);
     void processFrame (int numChannels, float drAmount);
+    void noteNeutralFrame (bool neutral);
     void cleanChannel (int channel);
     void windowFrame (const float* ring, float* frame) const;
     void overlapAdd (float* accumulator, const float* frame) const;
