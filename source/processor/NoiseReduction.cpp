@@ -80,6 +80,17 @@ void NoiseReductionState::prepare (double sampleRate)
     for (auto& channel : nrChannels)
         channel.reset();
 
+    // The settings that follow only the sample rate; the parameter-driven times
+    // are rebuilt by the first block.
+    nrRiseCoef = (float) (1.0 - onePoleCoefficient (kNoiseRiseSeconds, sampleRate / kHopSize));
+    riderFastAttack = riderWeight (kRiderFastAttackMs, sampleRate);
+    riderFastRelease = riderWeight (kRiderFastReleaseMs, sampleRate);
+    riderSlowAttack = riderWeight (kRiderSlowAttackMs, sampleRate);
+    riderSlowRelease = riderWeight (kRiderSlowReleaseMs, sampleRate);
+    nrTrackBuiltMs = -1.0f;
+    riderAttackBuiltMs = -1.0f;
+    riderReleaseBuiltMs = -1.0f;
+
     pos = 0;
     neutralFrames = 0;
     std::fill (std::begin (neutralShare), std::end (neutralShare), 0.0f);
@@ -102,6 +113,21 @@ void NoiseReductionState::updateBandWeights (float bandLoHz, double sampleRate)
         nrBandWeight[k] = raisedCosineRise (binHz (k, sampleRate), lo, hi);
 
     nrBandLoBuiltHz = bandLoHz;
+}
+
+void NoiseReductionState::updateTimes (float trackMs, float riderAttackMs, float riderReleaseMs, double sampleRate)
+{
+    if (trackMs == nrTrackBuiltMs && riderAttackMs == riderAttackBuiltMs && riderReleaseMs == riderReleaseBuiltMs)
+        return;
+
+    const double trackSeconds = std::max (trackMs * 0.001, kMinTrackSeconds);
+    nrTrackCoef = (float) onePoleCoefficient (trackSeconds, sampleRate / kHopSize);
+    riderAttack = riderWeight (std::max (riderAttackMs, kMinRiderTimeMs), sampleRate);
+    riderRelease = riderWeight (std::max (riderReleaseMs, kMinRiderTimeMs), sampleRate);
+
+    nrTrackBuiltMs = trackMs;
+    riderAttackBuiltMs = riderAttackMs;
+    riderReleaseBuiltMs = riderReleaseMs;
 }
 
 void NoiseReductionState::processSamples (float* const* channels, int numChannels, int numSamples, float drAmount)
@@ -331,26 +357,17 @@ void VocalChannelProcessor::processNoiseReduction (juce::AudioBuffer<float>& buf
     if (numChannels == 0)
         return;
 
-    const double frameRate = sampleRate / NoiseReductionState::kHopSize;
-    const double trackSeconds = std::max (readFloat (nrTrackParam, kDefaultTrackMs) * 0.001, kMinTrackSeconds);
-
-    nr.nrFloorGain = dbToGain (-eff.nrReductDb);
-    nr.nrOffsetGain = dbToGain (readFloat (nrOffsetParam, kDefaultOffsetDb));
+    nr.nrFloorGain = nr.floorGainFromDb (-eff.nrReductDb);
+    nr.nrOffsetGain = nr.offsetGainFromDb (readFloat (nrOffsetParam, kDefaultOffsetDb));
     nr.nrOverSub = readFloat (nrOversubParam, kDefaultOverSubtraction);
     nr.nrSmooth = juce::jlimit (0.0f, kMaxSmoothing, readFloat (nrSmoothParam, kDefaultSmoothing));
-    nr.nrTrackCoef = (float) onePoleCoefficient (trackSeconds, frameRate);
-    nr.nrRiseCoef = (float) (1.0 - onePoleCoefficient (kNoiseRiseSeconds, frameRate));
     nr.nrMix = eff.nrMixPct * 0.01f;
     nr.updateBandWeights (eff.nrBandLoHz, sampleRate);
+    nr.updateTimes (readFloat (nrTrackParam, kDefaultTrackMs), readFloat (nrRideAtkParam, kDefaultRiderAttackMs),
+                    readFloat (nrRideRelParam, kDefaultRiderReleaseMs), sampleRate);
 
     nr.nrRiderAmount = juce::jlimit (0.0f, 1.0f, eff.nrRiderPct * 0.01f);
-    nr.riderSensRatio = dbToGain (-readFloat (nrRideSnsParam, kDefaultRiderSensitivityDb));
-    nr.riderFastAttack = riderWeight (kRiderFastAttackMs, sampleRate);
-    nr.riderFastRelease = riderWeight (kRiderFastReleaseMs, sampleRate);
-    nr.riderSlowAttack = riderWeight (kRiderSlowAttackMs, sampleRate);
-    nr.riderSlowRelease = riderWeight (kRiderSlowReleaseMs, sampleRate);
-    nr.riderAttack = riderWeight (std::max (readFloat (nrRideAtkParam, kDefaultRiderAttackMs), kMinRiderTimeMs), sampleRate);
-    nr.riderRelease = riderWeight (std::max (readFloat (nrRideRelParam, kDefaultRiderReleaseMs), kMinRiderTimeMs), sampleRate);
+    nr.riderSensRatio = nr.sensRatioFromDb (-readFloat (nrRideSnsParam, kDefaultRiderSensitivityDb));
 
     if (numSamples > 0)
         nr.processSamples (buffer.getArrayOfWritePointers(), numChannels, numSamples, drAmount);

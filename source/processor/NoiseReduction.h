@@ -70,6 +70,15 @@ struct NoiseReductionState : SpectralFrame
     float riderSlowRelease = 0.0f;
     float riderAttack = 0.0f;
     float riderRelease = 0.0f;
+    // What the parameter-driven settings were last worked out for; -1 forces
+    // a rebuild.
+    GainFromDb floorGainFromDb;
+    GainFromDb offsetGainFromDb;
+    GainFromDb sensRatioFromDb;
+    float nrTrackBuiltMs = -1.0f;
+    float riderAttackBuiltMs = -1.0f;
+    float riderReleaseBuiltMs = -1.0f;
+
     float riderFastEnv = 0.0f;
     float riderSlowEnv = 0.0f;
     float riderState = 0.0f;
@@ -82,6 +91,10 @@ struct NoiseReductionState : SpectralFrame
 
     // Rebuilds the band weights when the band edge has moved.
     void updateBandWeights (float bandLoHz, double sampleRate);
+
+    // Works out the noise floor's tracking factor and the rider's attack and
+    // release weights again when one of their times has moved.
+    void updateTimes (float trackMs, float riderAttackMs, float riderReleaseMs, double sampleRate);
 
     // Runs numSamples samples of the first numChannels (1 or 2) channels in
     // place, with a frame at every hop; drAmount is the de-reverberation depth.
