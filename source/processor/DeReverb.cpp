@@ -1,6 +1,6 @@
 #include "DeReverb.h"
 
-#include <juce_core/juce_core.h>
+#include "Filters.h"
 
 #include <algorithm>
 #include <iterator>
@@ -56,17 +56,24 @@ void DeReverbState::reset (double sampleRate)
 
 void DeReverbState::buildBand()
 {
+    drBandFirst = kNumBins;
+    drBandEnd = 0;
     for (int k = 0; k < kNumBins; ++k)
     {
         const float hz = binHz (k, drSampleRate);
         drBand[k] = (1.0f - raisedCosineRise (hz, kBandHighFullHz, kBandHighEndHz))
                     * raisedCosineRise (hz, kBandLowStartHz, kBandLowFullHz);
+        if (drBand[k] > 0.0f)
+        {
+            drBandFirst = std::min (drBandFirst, k);
+            drBandEnd = k + 1;
+        }
     }
 
     drBandReady = 1.0f;
 }
 
-void DeReverbState::computeGain (const float (*spectra)[kSpectrumSize], int numChannels, float depth)
+bool DeReverbState::computeGain (const float (*spectra)[kSpectrumSize], int numChannels, float depth)
 {
     if (drBandReady < 0.0f)
         buildBand();
@@ -75,34 +82,41 @@ void DeReverbState::computeGain (const float (*spectra)[kSpectrumSize], int numC
     float* current = drHistory[drHistPos];
     const float* lagged = drHistory[(drHistPos + kHistoryFrames - kLateLagFrames) % kHistoryFrames];
 
-    for (int k = 0; k < kNumBins; ++k)
+    // The second channel's power added to the first's: the order of a running
+    // sum over the channels from 0.
+    if (numChannels == 2)
     {
-        float power = 0.0f;
-        for (int ch = 0; ch < numChannels; ++ch)
-            power = binPower (spectra[ch], k) + power;
-        current[k] = power * channelShare;
-    }
-
-    if (depth > 0.0f)
-    {
-        const float minGain = std::pow (10.0f, kMinGainLog10);
-        const float minPowerGain = minGain * minGain;
-
         for (int k = 0; k < kNumBins; ++k)
-        {
-            drLate[k] = drLate[k] * kLateKeep + (lagged[k] * drDecay) * kLateNew;
-
-            float powerGain = (drLate[k] / std::max (current[k], kMinPower)) * -kLateOverEstimate + 1.0f;
-            powerGain = powerGain < minPowerGain ? minPowerGain : std::min (powerGain, 1.0f);
-
-            const float smoothed = drGain[k] * kGainSmoothing + std::sqrt (powerGain) * kGainSmoothing;
-            drGain[k] = (drBand[k] * -depth) * (1.0f - smoothed) + 1.0f;
-        }
+            current[k] = (binPower (spectra[1], k) + binPower (spectra[0], k)) * channelShare;
     }
     else
     {
-        std::fill (std::begin (drGain), std::end (drGain), 1.0f);
+        for (int k = 0; k < kNumBins; ++k)
+            current[k] = binPower (spectra[0], k) * channelShare;
     }
 
     drHistPos = (drHistPos + 1) % kHistoryFrames;
+
+    if (! (depth > 0.0f))
+    {
+        std::fill (std::begin (drGain), std::end (drGain), 1.0f);
+        return false;
+    }
+
+    const float minGain = std::pow (10.0f, kMinGainLog10);
+    const float minPowerGain = minGain * minGain;
+
+    // A bin without band weight keeps a gain of exactly 1 whatever its estimate,
+    // which it never needs: only the band's bins are worked out.
+    for (int k = drBandFirst; k < drBandEnd; ++k)
+    {
+        drLate[k] = drLate[k] * kLateKeep + (lagged[k] * drDecay) * kLateNew;
+
+        float powerGain = (drLate[k] / fastmath::select (current[k] < kMinPower, kMinPower, current[k])) * -kLateOverEstimate + 1.0f;
+        powerGain = fastmath::select (powerGain < minPowerGain, minPowerGain, fastmath::select (1.0f < powerGain, 1.0f, powerGain));
+
+        const float smoothed = drGain[k] * kGainSmoothing + fastSqrt (powerGain) * kGainSmoothing;
+        drGain[k] = (drBand[k] * -depth) * (1.0f - smoothed) + 1.0f;
+    }
+    return true;
 }

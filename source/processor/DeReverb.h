@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Filters.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -25,7 +27,7 @@ struct SpectralFrame
 
     static float limitTracked (float value)
     {
-        return value < kTrackerLimit ? value : kTrackerLimit;
+        return fastmath::select (value < kTrackerLimit, value, kTrackerLimit);
     }
 
     static float binPower (const float* spectrum, int bin)
@@ -63,6 +65,10 @@ struct DeReverbState : SpectralFrame
     // the sample rate by the first frame after a reset (drBandReady negative).
     float drBand[kNumBins] = {};
     float drBandReady = -1.0f;
+    // The bins from drBandFirst up to drBandEnd (exclusive) hold every bin
+    // whose band weight is above 0; outside them the gains stay exactly 1.
+    int drBandFirst = 0;
+    int drBandEnd = 0;
     double drSampleRate = 0.0;
     // Fraction of power a reverberation keeps over the estimate's lag.
     float drDecay = 0.0f;
@@ -70,9 +76,10 @@ struct DeReverbState : SpectralFrame
     // Clears the history and the estimate and takes the sample rate.
     void reset (double sampleRate);
 
-    // Fills drGain from the frame's spectra of numChannels channels (at least
-    // 1); at a depth of 0 or below every gain is 1 and only the history moves.
-    void computeGain (const float (*spectra)[kSpectrumSize], int numChannels, float depth);
+    // Fills drGain from the frame's spectra of numChannels channels (1 or 2);
+    // at a depth of 0 or below every gain is 1, only the history moves, and the
+    // result is false.
+    bool computeGain (const float (*spectra)[kSpectrumSize], int numChannels, float depth);
 
 private:
     void buildBand();

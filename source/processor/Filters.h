@@ -200,6 +200,21 @@ inline Double2 select (Mask2 condition, Double2 whenTrue, Double2 whenFalse) noe
     return fromBits ((toBits (whenTrue) & mask) | (toBits (whenFalse) & ~mask));
 }
 
+// The choice for floats made with a bit mask: a loop of such choices leaves GCC
+// no branch to keep floating-point work in, which its default -ftrapping-math
+// would not turn into vector code. The value is the ternary's, NaN included.
+inline float select (bool condition, float whenTrue, float whenFalse) noexcept
+{
+    const std::uint32_t mask = 0u - (std::uint32_t) condition;
+    std::uint32_t trueBits, falseBits;
+    std::memcpy (&trueBits, &whenTrue, sizeof (trueBits));
+    std::memcpy (&falseBits, &whenFalse, sizeof (falseBits));
+    const std::uint32_t chosen = (trueBits & mask) | (falseBits & ~mask);
+    float value;
+    std::memcpy (&value, &chosen, sizeof (value));
+    return value;
+}
+
 template <typename Value>
 Value magnitude (Value x) noexcept
 {
@@ -299,6 +314,29 @@ Value dbToGain (Value exponent, Condition audible) noexcept
 inline float fastDbToGain (float db) noexcept
 {
     return (float) fastmath::dbToGain ((double) (0.05f * db), db > -100.0f);
+}
+
+// sqrt x for 0 and the positive normal floats up to 1e38, within one float
+// step of std::sqrt (most values are the same, 1 gives exactly 1), in plain
+// float arithmetic that a loop can vectorise: the library call may set errno,
+// which keeps GCC from vectorising it. 1 / sqrt x is estimated from the bits
+// (within 3.5 %), two Newton steps take it to about 5e-6, and a last Newton
+// step on the root itself takes that to the float's own rounding.
+inline float fastSqrt (float x) noexcept
+{
+    constexpr std::uint32_t estimateBits = 0x5F3759DFu;
+    std::uint32_t bits;
+    std::memcpy (&bits, &x, sizeof (bits));
+    const std::uint32_t inverseBits = estimateBits - (bits >> 1);
+    float inverse;
+    std::memcpy (&inverse, &inverseBits, sizeof (inverse));
+
+    const float half = 0.5f * x;
+    inverse = inverse * (1.5f - half * inverse * inverse);
+    inverse = inverse * (1.5f - half * inverse * inverse);
+
+    const float root = x * inverse;
+    return root + (0.5f * inverse) * (x - root * root);
 }
 
 // fastDbToGain of every value, in place, two at a time.

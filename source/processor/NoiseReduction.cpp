@@ -80,7 +80,20 @@ void NoiseReductionState::prepare (double sampleRate)
     for (auto& channel : nrChannels)
         channel.reset();
 
+    // The settings that follow only the sample rate; the parameter-driven times
+    // are rebuilt by the first block.
+    nrRiseCoef = (float) (1.0 - onePoleCoefficient (kNoiseRiseSeconds, sampleRate / kHopSize));
+    riderFastAttack = riderWeight (kRiderFastAttackMs, sampleRate);
+    riderFastRelease = riderWeight (kRiderFastReleaseMs, sampleRate);
+    riderSlowAttack = riderWeight (kRiderSlowAttackMs, sampleRate);
+    riderSlowRelease = riderWeight (kRiderSlowReleaseMs, sampleRate);
+    nrTrackBuiltMs = -1.0f;
+    riderAttackBuiltMs = -1.0f;
+    riderReleaseBuiltMs = -1.0f;
+
     pos = 0;
+    neutralFrames = 0;
+    std::fill (std::begin (neutralShare), std::end (neutralShare), 0.0f);
     nrBandLoBuiltHz = -1.0f;
     std::fill (std::begin (nrBandWeight), std::end (nrBandWeight), 1.0f);
     riderFastEnv = 0.0f;
@@ -102,6 +115,21 @@ void NoiseReductionState::updateBandWeights (float bandLoHz, double sampleRate)
     nrBandLoBuiltHz = bandLoHz;
 }
 
+void NoiseReductionState::updateTimes (float trackMs, float riderAttackMs, float riderReleaseMs, double sampleRate)
+{
+    if (trackMs == nrTrackBuiltMs && riderAttackMs == riderAttackBuiltMs && riderReleaseMs == riderReleaseBuiltMs)
+        return;
+
+    const double trackSeconds = std::max (trackMs * 0.001, kMinTrackSeconds);
+    nrTrackCoef = (float) onePoleCoefficient (trackSeconds, sampleRate / kHopSize);
+    riderAttack = riderWeight (std::max (riderAttackMs, kMinRiderTimeMs), sampleRate);
+    riderRelease = riderWeight (std::max (riderReleaseMs, kMinRiderTimeMs), sampleRate);
+
+    nrTrackBuiltMs = trackMs;
+    riderAttackBuiltMs = riderAttackMs;
+    riderReleaseBuiltMs = riderReleaseMs;
+}
+
 void NoiseReductionState::processSamples (float* const* channels, int numChannels, int numSamples, float drAmount)
 {
     for (int done = 0; done < numSamples;)
@@ -110,6 +138,7 @@ void NoiseReductionState::processSamples (float* const* channels, int numChannel
         // frame never wraps the rings.
         const int n = std::min (numSamples - done, kHopSize - pos % kHopSize);
         ride (numChannels, n);
+        const float* neutral = neutralShare + pos % kHopSize;
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
@@ -119,7 +148,7 @@ void NoiseReductionState::processSamples (float* const* channels, int numChannel
             {
                 const int p = pos + i;
                 const float d = channel.inRing[p];
-                const float r = channel.outDr[p];
+                const float r = channel.outDr[p] + d * neutral[i];
                 const float cl = channel.outClean[p];
                 channel.outDr[p] = 0.0f;
                 channel.outClean[p] = 0.0f;
@@ -143,105 +172,167 @@ void NoiseReductionState::processSamples (float* const* channels, int numChannel
 void NoiseReductionState::ride (int numChannels, int n)
 {
     const float channelShare = 1.0f / (float) numChannels;
+    const float* first = nrChannels[0].inRing + pos;
+    const float* second = nrChannels[1].inRing + pos;
+    const float fastAttack = riderFastAttack, fastRelease = riderFastRelease;
+    const float slowAttack = riderSlowAttack, slowRelease = riderSlowRelease;
+    const float attack = riderAttack, release = riderRelease;
+    const float sensRatio = riderSensRatio, amount = nrRiderAmount, mix = nrMix;
+    float fastEnv = riderFastEnv, slowEnv = riderSlowEnv, state = riderState;
+
+    // The delayed mono level of the whole stretch first, as vector code.
+    for (int i = 0; i < n; ++i)
+    {
+        float delayed = first[i];
+        if (numChannels == 2)
+            delayed += second[i];
+        riderLevel[i] = limitTracked (std::abs (delayed * channelShare));
+    }
 
     for (int i = 0; i < n; ++i)
     {
-        float delayed = nrChannels[0].inRing[pos + i];
-        if (numChannels == 2)
-            delayed += nrChannels[1].inRing[pos + i];
-        const float x = limitTracked (std::abs (delayed * channelShare));
+        const float x = riderLevel[i];
+        follow (fastEnv, x, fastAttack, fastRelease);
+        follow (slowEnv, fastEnv, slowAttack, slowRelease);
 
-        follow (riderFastEnv, x, riderFastAttack, riderFastRelease);
-        follow (riderSlowEnv, riderFastEnv, riderSlowAttack, riderSlowRelease);
+        const bool voicePresent = (slowEnv > kRiderPresenceFloor) & (fastEnv > slowEnv * sensRatio);
+        follow (state, voicePresent ? 1.0f : 0.0f, attack, release);
 
-        const bool voicePresent = riderSlowEnv > kRiderPresenceFloor && riderFastEnv > riderSlowEnv * riderSensRatio;
-        follow (riderState, voicePresent ? 1.0f : 0.0f, riderAttack, riderRelease);
-
-        wetFraction[i] = (1.0f - riderState * nrRiderAmount) * nrMix;
+        wetFraction[i] = (1.0f - state * amount) * mix;
     }
+
+    riderFastEnv = fastEnv;
+    riderSlowEnv = slowEnv;
+    riderState = state;
 }
 
 void NoiseReductionState::processFrame (int numChannels, float drAmount)
 {
-    // The ring from pos on holds the frame oldest first: two contiguous runs.
-    const int firstRun = kFrameSize - pos;
-
     for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float* ring = nrChannels[ch].inRing;
         float* spectrum = nrSpectrum[ch];
-        for (int j = 0; j < firstRun; ++j)
-            spectrum[j] = ring[pos + j] * nrWindow[j];
-        for (int j = firstRun; j < kFrameSize; ++j)
-            spectrum[j] = ring[j - firstRun] * nrWindow[j];
+        windowFrame (nrChannels[ch].inRing, spectrum);
         std::fill (spectrum + kFrameSize, spectrum + kSpectrumSize, 0.0f);
         nrFft->performRealOnlyForwardTransform (spectrum, true);
     }
 
-    deReverb.computeGain (nrSpectrum, numChannels, drAmount);
+    const bool deReverbActs = deReverb.computeGain (nrSpectrum, numChannels, drAmount);
+    noteNeutralFrame (! deReverbActs);
 
-    for (int ch = 0; ch < numChannels; ++ch)
+    if (deReverbActs)
     {
-        float* spectrum = nrSpectrum[ch];
-        for (int k = 0; k < kNumBins; ++k)
+        for (int ch = 0; ch < numChannels; ++ch)
         {
-            spectrum[2 * k] *= deReverb.drGain[k];
-            spectrum[2 * k + 1] *= deReverb.drGain[k];
-        }
+            float* spectrum = nrSpectrum[ch];
+            for (int k = 0; k < kNumBins; ++k)
+            {
+                spectrum[2 * k] *= deReverb.drGain[k];
+                spectrum[2 * k + 1] *= deReverb.drGain[k];
+            }
 
-        std::copy (spectrum, spectrum + kHalfSpectrumSize, drBuf);
-        nrFft->performRealOnlyInverseTransform (drBuf);
-        overlapAdd (nrChannels[ch].outDr, drBuf);
+            std::copy (spectrum, spectrum + kHalfSpectrumSize, drBuf);
+            nrFft->performRealOnlyInverseTransform (drBuf);
+            overlapAdd (nrChannels[ch].outDr, drBuf);
+        }
     }
 
     for (int ch = 0; ch < numChannels; ++ch)
         cleanChannel (ch);
 }
 
+// Shifts the frame into neutralFrames and rebuilds neutralShare when the
+// pattern of skipped resyntheses changes (only around a change of depth).
+void NoiseReductionState::noteNeutralFrame (bool neutral)
+{
+    constexpr int coveringFrames = kFrameSize / kHopSize;
+    constexpr std::uint32_t allCovering = (1u << coveringFrames) - 1u;
+    const std::uint32_t frames = ((neutralFrames << 1) | (neutral ? 1u : 0u)) & allCovering;
+    if (frames == neutralFrames)
+        return;
+
+    neutralFrames = frames;
+    for (int s = 0; s < kHopSize; ++s)
+    {
+        float share = 0.0f;
+        for (int m = 0; m < coveringFrames; ++m)
+        {
+            if ((frames >> m) & 1u)
+            {
+                const float w = nrWindow[m * kHopSize + s];
+                share += (w * w) * nrWolaNorm;
+            }
+        }
+        // With every covering frame skipped the resynthesis is the input itself.
+        neutralShare[s] = frames == allCovering ? 1.0f : share;
+    }
+}
+
 // Spectral subtraction on the de-reverberated spectrum: each bin's gain comes
 // from its tracked noise floor against its power in this frame, then is
 // smoothed across neighbouring bins and over time and weighted by the band.
+// The choices are bit-mask selects, so both loops run as vector code.
 void NoiseReductionState::cleanChannel (int channelIndex)
 {
+    using fastmath::select;
+
     auto& channel = nrChannels[channelIndex];
-    std::copy (nrSpectrum[channelIndex], nrSpectrum[channelIndex] + kHalfSpectrumSize, nrCleanBuf);
+    const float* spectrum = nrSpectrum[channelIndex];
 
     const float floorPowerGain = nrFloorGain * nrFloorGain;
     const float offsetPowerGain = nrOffsetGain * nrOffsetGain;
+    const float riseCoef = nrRiseCoef;
+    const float trackCoef = nrTrackCoef;
+    const float overSub = nrOverSub;
 
     for (int k = 0; k < kNumBins; ++k)
     {
-        const float power = binPower (nrCleanBuf, k);
+        const float power = binPower (spectrum, k);
         const float smoothed = channel.powerSmooth[k] * kPowerSmoothKeep + power * (1.0f - kPowerSmoothKeep);
         channel.powerSmooth[k] = smoothed;
 
-        float& floor = channel.noiseFloor[k];
-        if (smoothed > kNoiseRiseRatio * floor)
-            floor += (smoothed - floor) * nrRiseCoef;
-        else
-            floor = floor * nrTrackCoef + smoothed * (1.0f - nrTrackCoef);
+        const float floor = channel.noiseFloor[k];
+        const float rising = floor + (smoothed - floor) * riseCoef;
+        const float tracking = floor * trackCoef + smoothed * (1.0f - trackCoef);
+        const float newFloor = select (smoothed > kNoiseRiseRatio * floor, rising, tracking);
+        channel.noiseFloor[k] = newFloor;
 
-        float powerGain = 1.0f - ((floor * offsetPowerGain) / std::max (power, kMinPower)) * nrOverSub;
-        powerGain = powerGain < floorPowerGain ? floorPowerGain : std::min (powerGain, 1.0f);
-        nrGain[k] = std::sqrt (powerGain);
+        float powerGain = 1.0f - ((newFloor * offsetPowerGain) / select (power < kMinPower, kMinPower, power)) * overSub;
+        powerGain = select (powerGain < floorPowerGain, floorPowerGain, select (1.0f < powerGain, 1.0f, powerGain));
+        nrGain[k] = fastSqrt (powerGain);
     }
 
-    for (int k = 0; k < kNumBins; ++k)
+    const float smoothing = nrSmooth;
+    auto applyGain = [&] (int k, float below, float above)
     {
-        const float below = nrGain[std::max (k - 1, 0)];
-        const float above = nrGain[std::min (k + 1, kNumBins - 1)];
         const float acrossBins = (0.25f * below + 0.5f * nrGain[k]) + 0.25f * above;
 
         float& smoothed = channel.gainSmooth[k];
-        smoothed = nrSmooth * smoothed + (1.0f - nrSmooth) * acrossBins;
+        smoothed = smoothing * smoothed + (1.0f - smoothing) * acrossBins;
 
         const float gain = 1.0f - (1.0f - smoothed) * nrBandWeight[k];
-        nrCleanBuf[2 * k] *= gain;
-        nrCleanBuf[2 * k + 1] *= gain;
-    }
+        nrCleanBuf[2 * k] = spectrum[2 * k] * gain;
+        nrCleanBuf[2 * k + 1] = spectrum[2 * k + 1] * gain;
+    };
+
+    // The edge bins stand in for their missing neighbours.
+    constexpr int last = kNumBins - 1;
+    applyGain (0, nrGain[0], nrGain[1]);
+    for (int k = 1; k < last; ++k)
+        applyGain (k, nrGain[k - 1], nrGain[k + 1]);
+    applyGain (last, nrGain[last - 1], nrGain[last]);
 
     nrFft->performRealOnlyInverseTransform (nrCleanBuf);
     overlapAdd (channel.outClean, nrCleanBuf);
+}
+
+// The channel's last frame of input, oldest first, times the window.
+void NoiseReductionState::windowFrame (const float* ring, float* frame) const
+{
+    const int firstRun = kFrameSize - pos;
+    for (int j = 0; j < firstRun; ++j)
+        frame[j] = ring[pos + j] * nrWindow[j];
+    for (int j = firstRun; j < kFrameSize; ++j)
+        frame[j] = ring[j - firstRun] * nrWindow[j];
 }
 
 // Adds a resynthesised frame, windowed and normalised, at the ring's position:
@@ -266,26 +357,17 @@ void VocalChannelProcessor::processNoiseReduction (juce::AudioBuffer<float>& buf
     if (numChannels == 0)
         return;
 
-    const double frameRate = sampleRate / NoiseReductionState::kHopSize;
-    const double trackSeconds = std::max (readFloat (nrTrackParam, kDefaultTrackMs) * 0.001, kMinTrackSeconds);
-
-    nr.nrFloorGain = dbToGain (-eff.nrReductDb);
-    nr.nrOffsetGain = dbToGain (readFloat (nrOffsetParam, kDefaultOffsetDb));
+    nr.nrFloorGain = nr.floorGainFromDb (-eff.nrReductDb);
+    nr.nrOffsetGain = nr.offsetGainFromDb (readFloat (nrOffsetParam, kDefaultOffsetDb));
     nr.nrOverSub = readFloat (nrOversubParam, kDefaultOverSubtraction);
     nr.nrSmooth = juce::jlimit (0.0f, kMaxSmoothing, readFloat (nrSmoothParam, kDefaultSmoothing));
-    nr.nrTrackCoef = (float) onePoleCoefficient (trackSeconds, frameRate);
-    nr.nrRiseCoef = (float) (1.0 - onePoleCoefficient (kNoiseRiseSeconds, frameRate));
     nr.nrMix = eff.nrMixPct * 0.01f;
     nr.updateBandWeights (eff.nrBandLoHz, sampleRate);
+    nr.updateTimes (readFloat (nrTrackParam, kDefaultTrackMs), readFloat (nrRideAtkParam, kDefaultRiderAttackMs),
+                    readFloat (nrRideRelParam, kDefaultRiderReleaseMs), sampleRate);
 
     nr.nrRiderAmount = juce::jlimit (0.0f, 1.0f, eff.nrRiderPct * 0.01f);
-    nr.riderSensRatio = dbToGain (-readFloat (nrRideSnsParam, kDefaultRiderSensitivityDb));
-    nr.riderFastAttack = riderWeight (kRiderFastAttackMs, sampleRate);
-    nr.riderFastRelease = riderWeight (kRiderFastReleaseMs, sampleRate);
-    nr.riderSlowAttack = riderWeight (kRiderSlowAttackMs, sampleRate);
-    nr.riderSlowRelease = riderWeight (kRiderSlowReleaseMs, sampleRate);
-    nr.riderAttack = riderWeight (std::max (readFloat (nrRideAtkParam, kDefaultRiderAttackMs), kMinRiderTimeMs), sampleRate);
-    nr.riderRelease = riderWeight (std::max (readFloat (nrRideRelParam, kDefaultRiderReleaseMs), kMinRiderTimeMs), sampleRate);
+    nr.riderSensRatio = nr.sensRatioFromDb (-readFloat (nrRideSnsParam, kDefaultRiderSensitivityDb));
 
     if (numSamples > 0)
         nr.processSamples (buffer.getArrayOfWritePointers(), numChannels, numSamples, drAmount);

@@ -42,8 +42,16 @@ struct NoiseReductionState : SpectralFrame
     float nrGain[kNumBins] = {};
     float nrBandWeight[kNumBins] = {};
     float nrBandLoBuiltHz = -1.0f;
-    // The wet fraction of each sample up to the next frame.
+    // The rider's input level and the wet fraction of each sample up to the next frame.
+    float riderLevel[kHopSize] = {};
     float wetFraction[kHopSize] = {};
+    // A frame whose de-reverberation gains are all 1 skips that resynthesis,
+    // which would only give back its windowed input: bit m is set when the
+    // frame m hops back skipped it. The output adds the delayed input times
+    // neutralShare, per slot of the stretch the summed squared windows of the
+    // skipped frames that cover it (exactly 1 when all of them did).
+    std::uint32_t neutralFrames = 0;
+    float neutralShare[kHopSize] = {};
 
     // Settings of the current block.
     float nrFloorGain = 0.0f;
@@ -62,6 +70,15 @@ struct NoiseReductionState : SpectralFrame
     float riderSlowRelease = 0.0f;
     float riderAttack = 0.0f;
     float riderRelease = 0.0f;
+    // What the parameter-driven settings were last worked out for; -1 forces
+    // a rebuild.
+    GainFromDb floorGainFromDb;
+    GainFromDb offsetGainFromDb;
+    GainFromDb sensRatioFromDb;
+    float nrTrackBuiltMs = -1.0f;
+    float riderAttackBuiltMs = -1.0f;
+    float riderReleaseBuiltMs = -1.0f;
+
     float riderFastEnv = 0.0f;
     float riderSlowEnv = 0.0f;
     float riderState = 0.0f;
@@ -75,6 +92,10 @@ struct NoiseReductionState : SpectralFrame
     // Rebuilds the band weights when the band edge has moved.
     void updateBandWeights (float bandLoHz, double sampleRate);
 
+    // Works out the noise floor's tracking factor and the rider's attack and
+    // release weights again when one of their times has moved.
+    void updateTimes (float trackMs, float riderAttackMs, float riderReleaseMs, double sampleRate);
+
     // Runs numSamples samples of the first numChannels (1 or 2) channels in
     // place, with a frame at every hop; drAmount is the de-reverberation depth.
     void processSamples (float* const* channels, int numChannels, int numSamples, float drAmount);
@@ -83,6 +104,8 @@ private:
     // Advances the rider over the next n samples and fills wetFraction.
     void ride (int numChannels, int n);
     void processFrame (int numChannels, float drAmount);
+    void noteNeutralFrame (bool neutral);
     void cleanChannel (int channel);
+    void windowFrame (const float* ring, float* frame) const;
     void overlapAdd (float* accumulator, const float* frame) const;
 };

@@ -140,3 +140,43 @@ TEST (DeReverb, WithoutDepthTheHistoryStillMoves)
     EXPECT_EQ (dr.drHistPos, (historyPos + numFrames) % DeReverbState::kHistoryFrames);
     EXPECT_NEAR (lastRow()[kToneBin], 0.01f * loudPower, 1.0e-4f * loudPower);
 }
+
+// A frame without depth skips the de-reverberated resynthesis, which would give
+// back its windowed input: across a switch of the depth off and back on the
+// frames that skipped it and the frames that did not still add up, so a steady
+// tone's level only moves between the settled gain (0.81) and 1, with no gap or
+// bump where the two kinds of frames overlap.
+TEST (DeReverb, SwitchingTheDepthOffAndOnLeavesTheToneWhole)
+{
+    Chain chain;
+    setDepth (chain, 1.0f);
+    const float amplitude = 0.5f;
+    const int phase = 24000;
+    const Buffer tone = chain::sine (kRate, kToneHz, amplitude, 4 * phase);
+
+    Buffer output (tone);
+    const float uiModes[] = { 0.0f, 0.0f, 1.0f, 0.0f };
+    for (int p = 0; p < 4; ++p)
+    {
+        chain.set ("ui_mode", uiModes[p]);
+        Buffer part (output.getArrayOfWritePointers(), 2, p * phase, phase);
+        const Buffer processed = chain::runStage (chain, kNoiseReductionStage, part);
+        for (int ch = 0; ch < 2; ++ch)
+            output.copyFrom (ch, p * phase, processed, ch, 0, phase);
+    }
+
+    // Peaks over windows longer than the tone's period, around both switches.
+    const int window = 64;
+    for (const int switchAt : { 2 * phase, 3 * phase })
+    {
+        for (int start = switchAt - 4096; start < switchAt + 4096; start += window)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                const float level = chain::peak (output, ch, start + kFrame, start + kFrame + window) / amplitude;
+                ASSERT_GT (level, 0.805f) << "switch at " << switchAt << ", window at " << start;
+                ASSERT_LT (level, 1.005f) << "switch at " << switchAt << ", window at " << start;
+            }
+        }
+    }
+}

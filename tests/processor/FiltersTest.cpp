@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -225,6 +226,31 @@ TEST (Filters, FastFormsStayWithinAMillionthOfTheExactOnes)
             ASSERT_LE (relative (fastmath::tanh ((double) scaled), std::tanh ((double) scaled)), tolerance) << scaled;
     EXPECT_EQ (fastmath::tanh (0.0), 0.0);
     EXPECT_TRUE (std::isnan (fastmath::tanh (std::nan (""))));
+}
+
+// The fast square root stays within one float step of std::sqrt over the normal
+// floats it takes (a spread across all of them here), and keeps the exact values
+// paths rely on. The float select is the ternary's choice, NaN and signed zero
+// included.
+TEST (Filters, FastSquareRootIsWithinOneFloatStep)
+{
+    for (std::uint32_t bits = 0x00800000u; bits < 0x7E967699u; bits += 101) // FLT_MIN .. 1e38
+    {
+        float x;
+        std::memcpy (&x, &bits, sizeof (x));
+        const float exact = std::sqrt (x);
+        ASSERT_LE (std::abs (fastSqrt (x) - exact), std::nextafter (exact, 2.0f * exact) - exact) << x;
+    }
+    EXPECT_EQ (fastSqrt (1.0f), 1.0f);
+    EXPECT_EQ (fastSqrt (0.0f), 0.0f);
+    EXPECT_EQ (fastSqrt (0.25f), 0.5f);
+    EXPECT_TRUE (std::isnan (fastSqrt (std::nanf (""))));
+
+    const float nan = std::nanf ("");
+    EXPECT_TRUE (std::isnan (fastmath::select (true, nan, 1.0f)));
+    EXPECT_EQ (fastmath::select (false, nan, 1.0f), 1.0f);
+    EXPECT_TRUE (std::signbit (fastmath::select (true, -0.0f, 0.0f)));
+    EXPECT_FALSE (std::signbit (fastmath::select (false, -0.0f, 0.0f)));
 }
 
 // The in-place forms, two values at a time, give what the single-value forms give,
