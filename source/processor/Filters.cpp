@@ -12,7 +12,7 @@ constexpr float kAntiBoomDetectHz = 100.0f;
 constexpr float kDeEssCrossoverHz = 5500.0f;
 constexpr float kLowCompCrossoverHz = 130.0f;
 
-constexpr double kHardKneeDb = 1.0e-6;
+constexpr double kHardKneeDb = CompressorCurve::kHardKneeDb;
 } // namespace
 
 void BandSplit::build (double sampleRate, float crossoverHz)
@@ -41,6 +41,224 @@ void BandSplit::reset()
             hp[ch][section].reset();
         }
     }
+}
+
+void LagrangeDelay::prepare (int maximumDelaySamples)
+{
+    // Four taps at the least, as the framework's delay line holds.
+    size = std::max (4, maximumDelaySamples + 1);
+    samples.assign ((size_t) (2 * size + 1), 0.0f);
+    reset();
+}
+
+void LagrangeDelay::reset() noexcept
+{
+    std::fill (samples.begin(), samples.end(), 0.0f);
+    position = 0;
+}
+
+void LagrangeDelay::setDelay (float delaySamples) noexcept
+{
+    const float delay = juce::jlimit (0.0f, (float) getMaximumDelayInSamples(), delaySamples);
+    whole = (int) std::floor (delay);
+    fraction = delay - (float) whole;
+
+    // The interpolation reads one sample either side of the delay where it can.
+    if (whole >= 1)
+    {
+        fraction++;
+        whole--;
+    }
+
+    const float d1 = fraction - 1.0f;
+    const float d2 = fraction - 2.0f;
+    const float d3 = fraction - 3.0f;
+    weights = { -d1 * d2 * d3 / 6.0f, d2 * d3 * 0.5f, -d1 * d3 * 0.5f, d1 * d2 / 6.0f };
+}
+
+void StereoBiquad::copyCoefficients (const IirFilter& filter) noexcept
+{
+    std::copy_n (filter.coefficients->getRawCoefficients(), coefficients.size(), coefficients.begin());
+}
+
+void StereoBiquad::reset() noexcept
+{
+    state1[0] = state1[1] = state2[0] = state2[1] = 0.0f;
+}
+
+namespace
+{
+using Float2 = float __attribute__ ((vector_size (8)));
+using Float4 = float __attribute__ ((vector_size (16)));
+using Int4 = std::int32_t __attribute__ ((vector_size (16)));
+
+constexpr int kMaxPairsPerPass = 4;
+
+// Up to this magnitude a state is flushed, as juce::dsp::util::snapToZero does.
+constexpr float kTinyState = 1.0e-8f;
+
+float flushed (float state, bool flushTinyState)
+{
+    return flushTinyState && ! (state < -kTinyState || state > kTinyState) ? 0.0f : state;
+}
+
+// The state of one section's channel as the block leaves it.
+void storeState (StereoBiquad& section, int channel, float state1, float state2, bool flushTinyState)
+{
+    section.state1[channel] = flushed (state1, flushTinyState);
+    section.state2[channel] = flushed (state2, flushTinyState);
+}
+
+// A lone section over the block, both channels in the two lanes of a vector; the
+// mono pass feeds the second lane zeros and never stores it.
+template <bool stereo>
+void processSection (StereoBiquad& section, float* left, float* right, int numSamples, bool flushTinyState)
+{
+    const auto& c = section.coefficients;
+    Float2 s1 { section.state1[0], section.state1[1] };
+    Float2 s2 { section.state2[0], section.state2[1] };
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const Float2 x { left[i], stereo ? right[i] : 0.0f };
+        const Float2 y = (x * c[0]) + s1;
+        s1 = (x * c[1]) - (y * c[3]) + s2;
+        s2 = (x * c[2]) - (y * c[4]);
+        left[i] = y[0];
+        if constexpr (stereo)
+            right[i] = y[1];
+    }
+
+    for (int ch = 0; ch < (stereo ? 2 : 1); ++ch)
+        storeState (section, ch, s1[ch], s2[ch], flushTinyState);
+}
+
+// Lanes of mask taken from a, the others from b.
+Float4 blend (Int4 mask, Float4 a, Float4 b)
+{
+    return (Float4) (((Int4) a & mask) | ((Int4) b & ~mask));
+}
+
+// 2 x `pairs` sections over the block as a wavefront: vector v holds sections
+// 2v (lanes 0 and 1: left and right) and 2v + 1 (lanes 2 and 3), and section m
+// works on sample j - m at step j, so every lane of every vector does useful
+// work at once. A section's input is the previous section's output of the step
+// before. In the first and last steps of the block some sections have no
+// sample: a vector with none is left out, and the lanes of one with a single
+// section at work compute on but keep their state.
+template <int pairs, bool stereo>
+void processWavefront (StereoBiquad* const* sections, float* left, float* right, int numSamples, bool flushTinyState)
+{
+    constexpr auto size = (size_t) pairs;
+    constexpr int lag = 2 * pairs - 1;
+    Float4 b0[size], b1[size], b2[size], a1[size], a2[size], s1[size], s2[size], y[size];
+    Int4 sectionOfLane[size];
+
+    for (int v = 0; v < pairs; ++v)
+    {
+        const auto& p = *sections[2 * v];
+        const auto& q = *sections[2 * v + 1];
+        const auto lanes = [] (float a, float b) { return Float4 { a, a, b, b }; };
+        b0[v] = lanes (p.coefficients[0], q.coefficients[0]);
+        b1[v] = lanes (p.coefficients[1], q.coefficients[1]);
+        b2[v] = lanes (p.coefficients[2], q.coefficients[2]);
+        a1[v] = lanes (p.coefficients[3], q.coefficients[3]);
+        a2[v] = lanes (p.coefficients[4], q.coefficients[4]);
+        s1[v] = Float4 { p.state1[0], p.state1[1], q.state1[0], q.state1[1] };
+        s2[v] = Float4 { p.state2[0], p.state2[1], q.state2[0], q.state2[1] };
+        y[v] = Float4 {};
+        sectionOfLane[v] = Int4 { 2 * v, 2 * v, 2 * v + 1, 2 * v + 1 };
+    }
+
+    const auto step = [&] (int j, bool edge)
+    {
+        const bool inBlock = j < numSamples;
+        const Float4 input { inBlock ? left[j] : 0.0f, inBlock && stereo ? right[j] : 0.0f, 0.0f, 0.0f };
+
+        // From the last vector down, so each one still sees the step before.
+        for (int v = pairs - 1; v >= 0; --v)
+        {
+            if (edge && (j < 2 * v || j > numSamples + 2 * v))
+                continue;
+
+            const Float4 x = v == 0 ? __builtin_shufflevector (input, y[0], 0, 1, 4, 5)
+                                    : __builtin_shufflevector (y[v - 1], y[v], 2, 3, 4, 5);
+            const Float4 out = (x * b0[v]) + s1[v];
+            const Float4 next1 = (x * b1[v]) - (out * a1[v]) + s2[v];
+            const Float4 next2 = (x * b2[v]) - (out * a2[v]);
+
+            if (edge)
+            {
+                const Int4 working = (j >= sectionOfLane[v]) & (j < numSamples + sectionOfLane[v]);
+                s1[v] = blend (working, next1, s1[v]);
+                s2[v] = blend (working, next2, s2[v]);
+            }
+            else
+            {
+                s1[v] = next1;
+                s2[v] = next2;
+            }
+
+            y[v] = out;
+        }
+
+        if (j >= lag)
+        {
+            left[j - lag] = y[size - 1][2];
+            if constexpr (stereo)
+                right[j - lag] = y[size - 1][3];
+        }
+    };
+
+    const int numSteps = numSamples + lag;
+    int j = 0;
+    for (; j < std::min (lag, numSteps); ++j)
+        step (j, true);
+    for (; j < numSamples; ++j)
+        step (j, false);
+    for (; j < numSteps; ++j)
+        step (j, true);
+
+    for (int v = 0; v < pairs; ++v)
+    {
+        for (int ch = 0; ch < (stereo ? 2 : 1); ++ch)
+        {
+            storeState (*sections[2 * v], ch, s1[v][ch], s2[v][ch], flushTinyState);
+            storeState (*sections[2 * v + 1], ch, s1[v][2 + ch], s2[v][2 + ch], flushTinyState);
+        }
+    }
+}
+
+template <bool stereo>
+void processCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
+                     bool flushTinyState)
+{
+    int first = 0;
+    for (; first + 2 * kMaxPairsPerPass <= numSections; first += 2 * kMaxPairsPerPass)
+        processWavefront<kMaxPairsPerPass, stereo> (sections + first, left, right, numSamples, flushTinyState);
+
+    const int pairsLeft = (numSections - first) / 2;
+    switch (pairsLeft)
+    {
+        case 3: processWavefront<3, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        case 2: processWavefront<2, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        case 1: processWavefront<1, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        default: break;
+    }
+
+    first += 2 * pairsLeft;
+    if (first < numSections)
+        processSection<stereo> (*sections[first], left, right, numSamples, flushTinyState);
+}
+} // namespace
+
+void processStereoCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
+                           bool flushTinyState) noexcept
+{
+    if (right != nullptr)
+        processCascade<true> (sections, numSections, left, right, numSamples, flushTinyState);
+    else
+        processCascade<false> (sections, numSections, left, nullptr, numSamples, flushTinyState);
 }
 
 void VocalChannelProcessor::rbjBiquad (int type, double frequencyHz, double q, double gainDb, double fs,
@@ -92,16 +310,7 @@ void VocalChannelProcessor::rbjBiquad (int type, double frequencyHz, double q, d
 
 double VocalChannelProcessor::compStaticGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb)
 {
-    const auto d = levelDb - thresholdDb;
-    const auto slope = 1.0 / std::fmax (ratio, 1.0) - 1.0;
-
-    if (kneeDb <= kHardKneeDb)
-        return d > 0.0 ? slope * d : 0.0;
-    if (2.0 * d > kneeDb)
-        return slope * d;
-    if (2.0 * d > -kneeDb)
-        return slope * (d + kneeDb / 2.0) * (d + kneeDb / 2.0) / (2.0 * kneeDb);
-    return 0.0;
+    return CompressorCurve (thresholdDb, ratio, kneeDb).gainDb (levelDb);
 }
 
 double VocalChannelProcessor::expanderGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb,

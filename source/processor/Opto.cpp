@@ -10,7 +10,12 @@ constexpr float kDefaultHeatUpMs = 545.9333f;
 constexpr float kDefaultCoolDownMs = 7946.5693f;
 
 constexpr double kMinTimeMs = 0.001;
-constexpr double kMeanSquareFloor = 1.0e-12;
+// A mean square of 1e-12 or less reads as -120 dB.
+constexpr double kFloorDb = -120.0;
+
+// The detector levels and gains wait in buffers of this many samples on the
+// stack, so their conversions run over several samples at once.
+constexpr int kChunk = 64;
 
 // 12 dB or more of static reduction heats the stage fully.
 constexpr float kFullHeatReductionDb = 12.0f;
@@ -26,20 +31,34 @@ float mixedReductionDb (float deepestGainDb, float mix)
     const float heard = mix * dbToGain (deepestGainDb) + (1.0f - mix);
     return std::fmax (0.0f, -levelDb (heard));
 }
-} // namespace
 
-float OptoState::gainStep (int channel, double linkedMeanSquare, const OptoSettings& s)
+// The static curve's targets for the detectors' mean squares, two at a time.
+void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int count, const CompressorCurve& curve)
 {
-    const double meanSquare = optoMeanSquare[channel] * (1.0 - s.link) + linkedMeanSquare * s.link;
-    const double levelDb = 10.0 * std::log10 (std::max (meanSquare, kMeanSquareFloor));
-    const auto targetDb = (float) VocalChannelProcessor::compStaticGainDb (levelDb, s.thresholdDb, s.ratio, s.kneeDb);
+    const auto targetOf = [&curve] (auto meanSquare)
+    {
+        const auto levelDb = 10.0 * fastmath::log10 (meanSquare);
+        return curve.gainDb (fastmath::select (levelDb < kFloorDb, decltype (levelDb) {} + kFloorDb, levelDb));
+    };
 
-    auto& heat = optoHeat[channel];
+    int i = 0;
+    for (; i + 2 <= count; i += 2)
+    {
+        const auto targets = targetOf (fastmath::Double2 { meanSquares[i], meanSquares[i + 1] });
+        targetsDb[i] = (float) targets[0];
+        targetsDb[i + 1] = (float) targets[1];
+    }
+    if (i < count)
+        targetsDb[i] = (float) targetOf (meanSquares[i]);
+}
+
+// One channel's gain state for the current sample from the static curve's
+// target, with the heat moved first.
+forcedinline void moveGain (float& heat, float& gainDb, float targetDb, const OptoSettings& s)
+{
     const float heatTarget = juce::jlimit (0.0f, 1.0f, targetDb / -kFullHeatReductionDb);
     const float heatCoefficient = heatTarget > heat ? s.heatUpCoefficient : s.coolDownCoefficient;
     heat = heat * heatCoefficient + heatTarget * (1.0f - heatCoefficient);
-
-    auto& gainDb = optoGainStateDb[channel];
 
     // Blends between the two coefficients, not between the two times: by the
     // depth of the reduction when a program span is set, else by the heat.
@@ -51,50 +70,108 @@ float OptoState::gainStep (int channel, double linkedMeanSquare, const OptoSetti
 
     const float coefficient = targetDb < gainDb ? s.attackCoefficient : releaseCoefficient;
     gainDb = gainDb * coefficient + targetDb * (1.0f - coefficient);
-    return gainDb;
 }
+} // namespace
 
 float OptoState::processSamples (float* const* channels, int numChannels, int numSamples, float driveGain,
-                                 const OptoSettings& s)
+                                 const OptoSettings& settings)
 {
-    const float driveStep = (driveGain - lastOptoDriveGain) / (float) numSamples;
+    // The settings and the state the sample loops carry live in locals, which
+    // no store to the audio can touch, so they stay in registers.
+    const OptoSettings s = settings;
+    const float driveFrom = lastOptoDriveGain;
+    const float driveStep = (driveGain - driveFrom) / (float) numSamples;
+    const auto driveAt = [driveFrom, driveStep] (int i) { return driveFrom + (float) i * driveStep; };
+    double meanSquare[2] = { optoMeanSquare[0], optoMeanSquare[1] };
+    float heat[2] = { optoHeat[0], optoHeat[1] };
+    float gainDb[2] = { optoGainStateDb[0], optoGainStateDb[1] };
+    float* rings[2] = { optoDelayRing[0].data(), optoDelayRing[1].data() };
+    int position = optoDelayPos;
     float deepestDb = 0.0f;
 
-    for (int i = 0; i < numSamples; ++i)
+    // Each chunk passes the detectors sample by sample, turns their levels into
+    // the curve's targets, moves the gain states sample by sample and then builds
+    // the output.
+    float delayed[2][kChunk];
+    double meanSquares[2][kChunk];
+    float targetsDb[2][kChunk];
+    float gains[2][kChunk];
+
+    for (int start = 0; start < numSamples; start += kChunk)
     {
-        const float drive = lastOptoDriveGain + (float) i * driveStep;
-        float delayed[2] {};
-        double linkedMeanSquare = 0.0;
+        const int length = std::min (kChunk, numSamples - start);
 
-        // Both detectors move before either gain, so the link always sees the
-        // current sample of both channels.
-        for (int ch = 0; ch < numChannels; ++ch)
+        for (int i = 0; i < length; ++i)
         {
-            const float input = channels[ch][i];
-            auto& slot = optoDelayRing[(size_t) ch][(size_t) optoDelayPos];
-            delayed[ch] = slot;
-            slot = input;
+            const float drive = driveAt (start + i);
+            double linkedMeanSquare = 0.0;
 
-            const double detected = (double) drive * (s.detectInput ? input : delayed[ch]);
-            optoMeanSquare[ch] = optoMeanSquare[ch] * s.rmsCoefficient + (1.0 - s.rmsCoefficient) * detected * detected;
-            linkedMeanSquare = std::max (linkedMeanSquare, optoMeanSquare[ch]);
+            // Both detectors move before either level is taken, so the link
+            // always sees the current sample of both channels.
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                const float input = channels[ch][start + i];
+                delayed[ch][i] = rings[ch][position];
+                rings[ch][position] = input;
+
+                const double detected = (double) drive * (s.detectInput ? input : delayed[ch][i]);
+                meanSquare[ch] = meanSquare[ch] * s.rmsCoefficient + (1.0 - s.rmsCoefficient) * detected * detected;
+                linkedMeanSquare = std::max (linkedMeanSquare, meanSquare[ch]);
+            }
+
+            position = position + 1 == optoLookaheadSamples ? 0 : position + 1;
+
+            for (int ch = 0; ch < numChannels; ++ch)
+                meanSquares[ch][i] = meanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
-        optoDelayPos = optoDelayPos + 1 == optoLookaheadSamples ? 0 : optoDelayPos + 1;
+        for (int ch = 0; ch < numChannels; ++ch)
+            targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, s.curve);
+
+        for (int i = 0; i < length; ++i)
+        {
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                moveGain (heat[ch], gainDb[ch], targetsDb[ch][i], s);
+                gains[ch][i] = gainDb[ch];
+                deepestDb = std::min (deepestDb, gainDb[ch]);
+            }
+        }
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
-            const float gainDb = gainStep (ch, linkedMeanSquare, s);
-            deepestDb = std::min (deepestDb, gainDb);
+            float* output = channels[ch] + start;
+            float* wet = gains[ch];
+            dbToGainInPlace (wet, length);
 
-            float wet = delayed[ch] * drive * dbToGain (gainDb);
+            for (int i = 0; i < length; ++i)
+                wet[i] *= delayed[ch][i] * driveAt (start + i);
+
             if (s.saturation > 0.0f)
-                wet += (std::tanh (s.saturationDrive * wet) / s.saturationDrive - wet) * s.saturation;
+            {
+                float shaped[kChunk];
+                for (int i = 0; i < length; ++i)
+                    shaped[i] = s.saturationDrive * wet[i];
 
-            channels[ch][i] = delayed[ch] * (1.0f - s.mix) + wet * s.makeupGain * s.mix;
+                tanhInPlace (shaped, length);
+
+                for (int i = 0; i < length; ++i)
+                    wet[i] += (shaped[i] / s.saturationDrive - wet[i]) * s.saturation;
+            }
+
+            for (int i = 0; i < length; ++i)
+                output[i] = delayed[ch][i] * (1.0f - s.mix) + wet[i] * s.makeupGain * s.mix;
         }
     }
 
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        optoMeanSquare[ch] = meanSquare[ch];
+        optoHeat[ch] = heat[ch];
+        optoGainStateDb[ch] = gainDb[ch];
+    }
+
+    optoDelayPos = position;
     lastOptoDriveGain = driveGain;
     return deepestDb;
 }
@@ -129,9 +206,7 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
         timeCoefficient (eff.optoRmsMs, sampleRate),
         timeCoefficient (readFloat (opHeatUpParam, kDefaultHeatUpMs), sampleRate),
         timeCoefficient (readFloat (opCoolDownParam, kDefaultCoolDownMs), sampleRate),
-        eff.optoThrDb,
-        eff.optoRatio,
-        readFloat (opKneeParam, kDefaultKneeDb),
+        CompressorCurve { eff.optoThrDb, eff.optoRatio, readFloat (opKneeParam, kDefaultKneeDb) },
         readFloat (opLinkParam, kDefaultLink),
         eff.optoThermal,
         eff.optoProgRelDb > 0.0f ? 1.0f / eff.optoProgRelDb : 0.0f,

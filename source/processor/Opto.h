@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Filters.h"
+
 #include <array>
 #include <vector>
 
@@ -12,9 +14,7 @@ struct OptoSettings
     float rmsCoefficient;
     float heatUpCoefficient;
     float coolDownCoefficient;
-    double thresholdDb;
-    double ratio;
-    double kneeDb;
+    CompressorCurve curve;
     float link;
     float thermalDepth;
     float inverseProgramSpanDb;
@@ -41,8 +41,4 @@ struct OptoState
     // from lastOptoDriveGain toward driveGain. Returns the deepest gain state in dB.
     float processSamples (float* const* channels, int numChannels, int numSamples, float driveGain,
                           const OptoSettings& settings);
-
-    // One channel's detector level to gain state for the current sample, with
-    // the heat moved first.
-    float gainStep (int channel, double linkedMeanSquare, const OptoSettings& settings);
 };

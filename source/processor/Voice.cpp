@@ -18,6 +18,10 @@ constexpr int kDelayCapacityMargin = 8;
 constexpr double kMinTimeMs = 0.0001;
 constexpr double kPeakFloor = 1.0e-9;
 
+// Gains and shaped values wait in buffers of this many samples on the stack, so
+// their conversions run over several samples at once.
+constexpr int kChunk = 64;
+
 // A biquad that passes the signal unchanged; its coefficient object has the
 // biquad's size, so later in-place writes fit it.
 const std::array<float, 6> kIdentityBiquad { 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f };
@@ -35,10 +39,29 @@ float timeCoefficient (float milliseconds, double sampleRate)
 }
 } // namespace
 
+void VoiceSaturator::process (float* samples, int numSamples) const noexcept
+{
+    float shaped[kChunk];
+
+    for (int start = 0; start < numSamples; start += kChunk)
+    {
+        float* chunk = samples + start;
+        const int length = std::min (kChunk, numSamples - start);
+
+        for (int i = 0; i < length; ++i)
+            shaped[i] = drive * chunk[i] + warmth;
+
+        tanhInPlace (shaped, length);
+
+        for (int i = 0; i < length; ++i)
+            chunk[i] = chunk[i] + ((shaped[i] - warmthOffset) * inverseDrive - chunk[i]) * amount;
+    }
+}
+
 double VoiceCompressor::targetGainDb (float peak) const
 {
     const auto levelDb = 20.0 * std::log10 (std::max ((double) peak, kPeakFloor));
-    return VocalChannelProcessor::compStaticGainDb (levelDb, thresholdDb, ratio, kneeDb);
+    return curve.gainDb (levelDb);
 }
 
 void VoiceState::prepareEqualiser()
@@ -46,6 +69,12 @@ void VoiceState::prepareEqualiser()
     for (auto* equaliser : { &eqL, &eqR })
         for (auto& band : *equaliser)
             band.coefficients = new IirCoefficients (kIdentityBiquad);
+
+    for (size_t band = 0; band < eqSections.size(); ++band)
+    {
+        eqSections[band].copyCoefficients (eqL[band]);
+        eqSections[band].reset();
+    }
 
     eqDesignRate = 0.0;
     eqBandInUse.fill (false);
@@ -76,6 +105,7 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
                                                   (float) (b2 * design.numeratorGain), 1.0f, (float) a1, (float) a2 };
         writeBiquad (eqL[(size_t) band], coefficients);
         writeBiquad (eqR[(size_t) band], coefficients);
+        eqSections[(size_t) band].copyCoefficients (eqL[(size_t) band]);
 
         if (! isPassThrough (coefficients))
             eqBandInUse[(size_t) band] = true;
@@ -84,81 +114,78 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
 
 void VoiceState::setDelay (float trimSamples)
 {
-    // The trim may pull the delay below zero at very low rates; the lines take
-    // only delays within their length.
+    // The trim may pull the delay below zero at very low rates; the lines clamp
+    // it to their length.
     for (auto& line : voiceDelayLines)
-        line.setDelay (juce::jlimit (0.0f, (float) line.getMaximumDelayInSamples(), (float) (voiceDelaySamples + trimSamples)));
+        line.setDelay ((float) (voiceDelaySamples + trimSamples));
 }
 
-float VoiceState::compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor,
-                                   const VoiceSaturator& saturator)
+float VoiceState::compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor)
 {
     auto& delayLine = voiceDelayLines[(size_t) channel];
     auto& peaks = voiceMaxWindows[(size_t) channel];
-    auto& equaliser = channel == 0 ? eqL : eqR;
 
     float gainDb = voiceGainStateDb[channel];
     float deepestDb = 0.0f;
 
-    // The target depends only on the window's maximum and the gain only on the
-    // gain state; both hold for long stretches, so they are recomputed on change.
+    // The target depends only on the window's maximum, which holds for long
+    // stretches, so it is recomputed on change.
     float targetPeak = -1.0f;
     double targetDb = 0.0;
-    float gainFromDb = gainDb;
-    float gain = dbToGain (gainDb);
+    float gains[kChunk];
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples; start += kChunk)
     {
-        const float input = samples[i];
-        delayLine.pushSample (0, input);
-        const float delayed = delayLine.popSample (0, -1.0f, true);
+        float* chunk = samples + start;
+        const int length = std::min (kChunk, numSamples - start);
 
-        peaks.push (std::abs (input));
-
-        if (peaks.maximum() != targetPeak)
+        for (int i = 0; i < length; ++i)
         {
-            targetPeak = peaks.maximum();
-            targetDb = compressor.targetGainDb (targetPeak);
+            const float input = chunk[i];
+            chunk[i] = delayLine.process (input);
+
+            peaks.push (std::abs (input));
+
+            if (peaks.maximum() != targetPeak)
+            {
+                targetPeak = peaks.maximum();
+                targetDb = compressor.targetGainDb (targetPeak);
+            }
+
+            const float coefficient = gainDb > targetDb ? compressor.attackCoefficient : compressor.releaseCoefficient;
+            gainDb = (float) (gainDb * coefficient + targetDb * (1.0f - coefficient));
+            deepestDb = std::min (deepestDb, gainDb);
+            gains[i] = gainDb;
         }
 
-        const float coefficient = gainDb > targetDb ? compressor.attackCoefficient : compressor.releaseCoefficient;
-        gainDb = (float) (gainDb * coefficient + targetDb * (1.0f - coefficient));
-
-        if (gainDb != gainFromDb)
-        {
-            gainFromDb = gainDb;
-            gain = dbToGain (gainDb);
-        }
-
-        deepestDb = std::min (deepestDb, gainDb);
-        samples[i] = delayed * gain;
+        dbToGainInPlace (gains, length);
+        for (int i = 0; i < length; ++i)
+            chunk[i] *= gains[i];
     }
 
     voiceGainStateDb[channel] = gainDb;
-
-    // Each band runs over the whole block in turn, with its state in registers:
-    // the same arithmetic per sample as band after band per sample, except that
-    // a state below 1e-8 is flushed to zero at the end of the block.
-    juce::dsp::AudioBlock<float> block (&samples, 1, (size_t) numSamples);
-    for (size_t band = 0; band < equaliser.size(); ++band)
-        if (eqBandInUse[band])
-            equaliser[band].process (juce::dsp::ProcessContextReplacing<float> (block));
-
-    if (saturator.amount > 0.0f)
-        for (int i = 0; i < numSamples; ++i)
-            samples[i] = saturator.process (samples[i]);
-
     return deepestDb;
 }
 
-void VocalChannelProcessor::prepareVoice (int maximumBlockSize)
+// The bands in use run over the whole block in turn, both channels together:
+// the same arithmetic per sample as band after band per sample, except that a
+// state below 1e-8 is flushed to zero at the end of the block.
+void VoiceState::equalise (float* left, float* right, int numSamples)
+{
+    std::array<StereoBiquad*, EffectiveSettings::kNumEqBands> inUse;
+    int numInUse = 0;
+    for (size_t band = 0; band < eqSections.size(); ++band)
+        if (eqBandInUse[band])
+            inUse[(size_t) numInUse++] = &eqSections[band];
+
+    processStereoCascade (inUse.data(), numInUse, left, right, numSamples, true);
+}
+
+// The voice holds no buffer of the block's size, so the block size plays no part.
+void VocalChannelProcessor::prepareVoice (int)
 {
     voice.prepareEqualiser();
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
-
-    for (auto* equaliser : { &voice.eqL, &voice.eqR })
-        for (auto& band : *equaliser)
-            band.reset();
 
     // The ramps start from the parameters, not the effective drive, so in
     // SIMPLE mode the first block glides to the macro's values.
@@ -172,10 +199,7 @@ void VocalChannelProcessor::prepareVoice (int maximumBlockSize)
         voice.voiceGainStateDb[ch] = 0.0f;
         voice.voiceMaxWindows[(size_t) ch].reset (voice.voiceLookaheadSamples);
 
-        auto& line = voice.voiceDelayLines[(size_t) ch];
-        line.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, 1 });
-        line.setMaximumDelayInSamples (std::max (voice.voiceLookaheadSamples, kMinDelayCapacity) + kDelayCapacityMargin);
-        line.reset();
+        voice.voiceDelayLines[(size_t) ch].prepare (std::max (voice.voiceLookaheadSamples, kMinDelayCapacity) + kDelayCapacityMargin);
     }
 
     voice.setDelay (readFloat (cpTrimParam, kDefaultTrimSamples));
@@ -187,7 +211,7 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
 
     const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
                                        timeCoefficient (readFloat (cpReleaseParam, kDefaultReleaseMs), sampleRate),
-                                       eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) };
+                                       CompressorCurve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) } };
     const VoiceSaturator saturator { dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb)), eff.voiceSatWarm,
                                      readFloat (cpSatAmtParam, kDefaultSatAmount) };
 
@@ -200,11 +224,20 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
     voice.setDelay (readFloat (cpTrimParam, kDefaultTrimSamples));
 
     const int numChannels = buffer.getNumChannels();
+    const int numProcessed = std::min (numChannels, 2);
     float deepestDb = 0.0f;
 
-    for (int ch = 0; ch < std::min (numChannels, 2) && numSamples > 0; ++ch)
-        deepestDb = std::fmin (deepestDb, voice.compressChannel (ch, buffer.getWritePointer (ch), numSamples, compressor,
-                                                                 saturator));
+    if (numProcessed > 0 && numSamples > 0)
+    {
+        for (int ch = 0; ch < numProcessed; ++ch)
+            deepestDb = std::fmin (deepestDb, voice.compressChannel (ch, buffer.getWritePointer (ch), numSamples, compressor));
+
+        voice.equalise (buffer.getWritePointer (0), numProcessed == 2 ? buffer.getWritePointer (1) : nullptr, numSamples);
+
+        if (saturator.amount > 0.0f)
+            for (int ch = 0; ch < numProcessed; ++ch)
+                saturator.process (buffer.getWritePointer (ch), numSamples);
+    }
 
     voiceGrDb = 0.0f - deepestDb;
 

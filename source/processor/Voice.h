@@ -31,9 +31,7 @@ struct VoiceCompressor
 {
     float attackCoefficient;
     float releaseCoefficient;
-    double thresholdDb;
-    double ratio;
-    double kneeDb;
+    CompressorCurve curve;
 
     double targetGainDb (float peak) const;
 };
@@ -49,26 +47,25 @@ struct VoiceSaturator
     float warmthOffset = std::tanh (warmth);
     float inverseDrive = 1.0f / drive;
 
-    float process (float z) const noexcept
-    {
-        return z + ((std::tanh (drive * z + warmth) - warmthOffset) * inverseDrive - z) * amount;
-    }
+    // Saturates a block in place.
+    void process (float* samples, int numSamples) const noexcept;
 };
 
 // Voice compressor with look-ahead, the 21-band equaliser and the saturator.
 struct VoiceState
 {
-    using VoiceDelayLine = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
-
     float lastDriveGain = 1.0f;
     float lastMakeupGain = 1.0f;
+    // Each band's design, one coefficient object per channel; the filtering runs
+    // in eqSections, which copy the coefficients and hold the state.
     std::array<IirFilter, EffectiveSettings::kNumEqBands> eqL;
     std::array<IirFilter, EffectiveSettings::kNumEqBands> eqR;
+    std::array<StereoBiquad, EffectiveSettings::kNumEqBands> eqSections;
     int voiceLookaheadSamples = 0;
     double voiceDelaySamples = 0.0;
     float voiceGainStateDb[2] = {};
     std::array<MaxWindow, 2> voiceMaxWindows;
-    std::array<VoiceDelayLine, 2> voiceDelayLines;
+    std::array<LagrangeDelay, 2> voiceDelayLines;
 
     std::array<EqBandDesign, EffectiveSettings::kNumEqBands> eqDesigns;
     double eqDesignRate = 0.0;
@@ -79,8 +76,9 @@ struct VoiceState
     // changes nothing (in ADVANCED mode 13 of the 21 bands stay flat).
     std::array<bool, EffectiveSettings::kNumEqBands> eqBandInUse {};
 
-    // Gives every equaliser filter a biquad coefficient object of its own and
-    // forgets the last designs; message thread only (it allocates).
+    // Gives every equaliser filter a biquad coefficient object of its own, clears
+    // the equaliser's state and forgets the last designs; message thread only
+    // (it allocates).
     void prepareEqualiser();
 
     // Writes the designs of the effective bands into the filters' coefficient
@@ -91,8 +89,10 @@ struct VoiceState
     // Delays the audio against the detector by the look-ahead plus the trim.
     void setDelay (float trimSamples);
 
-    // One channel's block after the drive: look-ahead compression, equaliser and
-    // saturation in place. Returns the deepest gain state of the block in dB.
-    float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor,
-                           const VoiceSaturator& saturator);
+    // One channel's block after the drive: look-ahead compression in place.
+    // Returns the deepest gain state of the block in dB.
+    float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor);
+
+    // The bands in use over the block of one channel (right is null) or two.
+    void equalise (float* left, float* right, int numSamples);
 };

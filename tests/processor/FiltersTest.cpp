@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <limits>
 
 namespace
 {
@@ -197,5 +198,175 @@ TEST (Filters, BandSplitsShareCoefficientsAndSumFlat)
         }
 
         EXPECT_NEAR (magnitudeDb (response (p.antiBoomDetectLp, 100.0, fs)), -3.01, 0.01);
+    }
+}
+
+//==============================================================================
+// The fast forms stay within a millionth of the exact functions over the range
+// the stages feed them, and keep the exact values that paths rely on.
+TEST (Filters, FastFormsStayWithinAMillionthOfTheExactOnes)
+{
+    constexpr double tolerance = 1.0e-6;
+    const auto relative = [] (double value, double exact) { return exact == 0.0 ? std::abs (value) : std::abs (value / exact - 1.0); };
+
+    for (float db = -99.99f; db < 60.0f; db += 0.0137f)
+        ASSERT_LE (relative (fastDbToGain (db), dbToGain (db)), tolerance) << db;
+    for (const float silent : { -100.0f, -100.01f, -1.0e30f, -std::numeric_limits<float>::infinity(), std::nanf ("") })
+        EXPECT_EQ (fastDbToGain (silent), 0.0f) << silent;
+    EXPECT_EQ (fastDbToGain (0.0f), 1.0f);
+
+    for (double x = 1.0e-13; x < 1.0e4; x *= 1.0007)
+        ASSERT_LE (relative (fastmath::log10 (x), std::log10 (x)), tolerance) << x;
+    EXPECT_EQ (fastmath::log10 (1.0), 0.0);
+    EXPECT_LT (fastmath::log10 (0.0), -300.0);
+
+    for (float x = -30.0f; x < 30.0f; x += 0.0013f)
+        for (const float scaled : { x, x * 1.0e-4f, x * 1.0e-9f, x * 1.0e-30f })
+            ASSERT_LE (relative (fastmath::tanh ((double) scaled), std::tanh ((double) scaled)), tolerance) << scaled;
+    EXPECT_EQ (fastmath::tanh (0.0), 0.0);
+    EXPECT_TRUE (std::isnan (fastmath::tanh (std::nan (""))));
+}
+
+// The in-place forms, two values at a time, give what the single-value forms give,
+// also for the odd value at the end.
+TEST (Filters, InPlaceFormsMatchTheSingleValueForms)
+{
+    std::vector<float> decibels, shaped;
+    for (int i = 0; i < 101; ++i)
+    {
+        decibels.push_back (-110.0f + 1.7f * (float) i);
+        shaped.push_back (-6.0f + 0.12f * (float) i);
+    }
+
+    auto gains = decibels;
+    auto tanhs = shaped;
+    dbToGainInPlace (gains.data(), (int) gains.size());
+    tanhInPlace (tanhs.data(), (int) tanhs.size());
+
+    for (size_t i = 0; i < decibels.size(); ++i)
+    {
+        ASSERT_EQ (gains[i], fastDbToGain (decibels[i])) << i;
+        ASSERT_EQ (tanhs[i], (float) fastmath::tanh ((double) shaped[i])) << i;
+    }
+
+    // The compressor curve two levels at a time: the same as one at a time.
+    for (const double knee : { 0.0, 6.0 })
+    {
+        const CompressorCurve curve (-20.0, 4.0, knee);
+        for (double level = -40.0; level < 0.0; level += 0.37)
+        {
+            const auto pair = curve.gainDb (fastmath::Double2 { level, level + 0.1 });
+            ASSERT_EQ (pair[0], curve.gainDb (level)) << level;
+            ASSERT_EQ (pair[1], curve.gainDb (level + 0.1)) << level;
+            ASSERT_EQ (pair[0], VocalChannelProcessor::compStaticGainDb (level, -20.0, 4.0, knee)) << level;
+        }
+    }
+}
+
+// The stereo cascade gives what the framework's filters give, bit for bit: run
+// over each block with process (state flushed) or sample by sample, for every
+// number of sections a pass may end with, stereo and mono, over blocks that
+// carry the state on, blocks shorter than a pass's lag of seven samples and a
+// tail that decays into the flush.
+TEST (Filters, StereoCascadeMatchesTheFiltersBitForBit)
+{
+    const double fs = 48000.0;
+    for (const bool flush : { true, false })
+    {
+        for (const int numSections : { 1, 2, 3, 4, 5, 7, 9 })
+        {
+            for (const int numChannels : { 1, 2 })
+            {
+                std::vector<StereoBiquad> sections ((size_t) numSections);
+                std::vector<StereoBiquad*> pointers;
+                std::vector<std::array<IirFilter, 2>> reference ((size_t) numSections);
+
+                for (int s = 0; s < numSections; ++s)
+                {
+                    double b0, b1, b2, a1, a2;
+                    VocalChannelProcessor::rbjBiquad (s % 3, 150.0 * (s + 1), 0.8 + 0.3 * s, s % 2 == 0 ? 6.0 : -4.0, fs,
+                                                      b0, b1, b2, a1, a2);
+                    IirCoefficients::Ptr design = new IirCoefficients ((float) b0, (float) b1, (float) b2, 1.0f, (float) a1, (float) a2);
+                    for (auto& filter : reference[(size_t) s])
+                        filter.coefficients = design;
+                    sections[(size_t) s].copyCoefficients (reference[(size_t) s][0]);
+                    pointers.push_back (&sections[(size_t) s]);
+                }
+
+                // Noise, then silence long enough for the states to fall below the flush.
+                juce::Random random (numSections);
+                for (int block = 0; block < 40; ++block)
+                {
+                    const int blockSize = std::array<int, 4> { 256, 5, 64, 1 }[(size_t) block % 4];
+                    juce::AudioBuffer<float> actual (2, blockSize);
+                    for (int ch = 0; ch < 2; ++ch)
+                        for (int i = 0; i < blockSize; ++i)
+                            actual.setSample (ch, i, block < 8 ? random.nextFloat() - 0.5f : 0.0f);
+                    juce::AudioBuffer<float> expected (actual);
+
+                    processStereoCascade (pointers.data(), numSections, actual.getWritePointer (0),
+                                          numChannels == 2 ? actual.getWritePointer (1) : nullptr, blockSize, flush);
+
+                    for (int ch = 0; ch < numChannels; ++ch)
+                    {
+                        for (auto& section : reference)
+                        {
+                            float* samples = expected.getWritePointer (ch);
+                            if (flush)
+                            {
+                                juce::dsp::AudioBlock<float> view (&samples, 1, (size_t) blockSize);
+                                section[(size_t) ch].process (juce::dsp::ProcessContextReplacing<float> (view));
+                            }
+                            else
+                            {
+                                for (int i = 0; i < blockSize; ++i)
+                                    samples[i] = section[(size_t) ch].processSample (samples[i]);
+                            }
+                        }
+
+                        for (int i = 0; i < blockSize; ++i)
+                            ASSERT_EQ (actual.getSample (ch, i), expected.getSample (ch, i))
+                                << numSections << " sections, " << numChannels << " channels, block " << block << ", sample " << i;
+                    }
+
+                    if (numChannels == 1)
+                    {
+                        for (int i = 0; i < blockSize; ++i)
+                            ASSERT_EQ (actual.getSample (1, i), expected.getSample (1, i)) << "the second channel is left alone";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The voice's delay gives what the framework's Lagrange delay line gives, bit for
+// bit, for whole and fractional delays, delays changed between blocks and delays
+// clamped at either end.
+TEST (Filters, LagrangeDelayMatchesTheFrameworkDelayLine)
+{
+    constexpr int maximumDelay = 300;
+    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd> reference;
+    reference.prepare ({ 48000.0, 64, 1 });
+    reference.setMaximumDelayInSamples (maximumDelay);
+    reference.reset();
+
+    LagrangeDelay delay;
+    delay.prepare (maximumDelay);
+    EXPECT_EQ (delay.getMaximumDelayInSamples(), reference.getMaximumDelayInSamples());
+
+    juce::Random random (3);
+    for (const float samples : { 0.0f, 0.46f, 1.0f, 1.5f, 483.46f, 299.25f, 300.0f, 250.0f, 2.75f })
+    {
+        const float clamped = juce::jlimit (0.0f, (float) maximumDelay, samples);
+        delay.setDelay (samples);
+        reference.setDelay (clamped);
+
+        for (int i = 0; i < 700; ++i)
+        {
+            const float input = random.nextFloat() - 0.5f;
+            reference.pushSample (0, input);
+            ASSERT_EQ (delay.process (input), reference.popSample (0, -1.0f, true)) << samples << " samples, sample " << i;
+        }
     }
 }

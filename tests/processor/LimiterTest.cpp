@@ -246,3 +246,39 @@ TEST (Limiter, InfiniteSampleLeavesAsSilence)
         for (int i = 0; i < 4096; ++i)
             ASSERT_TRUE (std::isfinite (buffer.getSample (ch, i))) << i;
 }
+
+// Quiet stretches run the limiter as a plain delay; the output stays bit for bit
+// the scanning limiter's at look-aheads whose average of ones is not exactly 1
+// (67 samples at 44.1 kHz), over blocks that end anywhere in the average ring,
+// into and out of reduction and with the limiter switched off in between.
+TEST (Limiter, QuietStretchesMatchTheScanningLimiterBitForBit)
+{
+    for (const double fs : { 44100.0, 22050.0, 96000.0 })
+    {
+        for (const int blockSize : { 37, 64, 512 })
+        {
+            PreparedLimiter limiter (fs);
+            ScanningLimiter reference (fs);
+            chain::Buffer input = chain::noise (0.5f, 30000, 5);
+            for (int i = 12000; i < 13000; ++i)
+                input.setSample (i % 2, i, 3.0f * input.getSample (i % 2, i));
+            chain::Buffer expected (input);
+            chain::Buffer actual (input);
+
+            for (int start = 0; start < input.getNumSamples(); start += blockSize)
+            {
+                const int n = std::min (blockSize, input.getNumSamples() - start);
+                const bool enabled = start < 20000 || start > 25000;
+                limiter.processor.eff.limiterEnabled = enabled;
+                chain::Buffer a (actual.getArrayOfWritePointers(), 2, start, n);
+                chain::Buffer e (expected.getArrayOfWritePointers(), 2, start, n);
+                limiter.processor.processLimiter (a, n);
+                reference.process (e, enabled);
+            }
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < input.getNumSamples(); ++i)
+                    ASSERT_EQ (actual.getSample (ch, i), expected.getSample (ch, i)) << fs << " Hz, blocks of " << blockSize << ", " << i;
+        }
+    }
+}

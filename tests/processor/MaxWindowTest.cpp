@@ -81,3 +81,36 @@ TEST (MaxWindow, ResetForgetsEverything)
     queue.push (0.1f);
     EXPECT_EQ (queue.maximum(), 0.1f);
 }
+
+// A repeated push leaves the window exactly as that many single pushes do.
+TEST (MaxWindow, RepeatedPushIsManyPushes)
+{
+    for (const int window : { 1, 5, 73 })
+    {
+        MaxWindow repeated, single;
+        repeated.reset (window);
+        single.reset (window);
+
+        std::mt19937 generator (9);
+        std::uniform_int_distribution<int> level (0, 4);
+        std::uniform_int_distribution<int> repeats (0, 2 * window);
+
+        for (int step = 0; step < 400; ++step)
+        {
+            const auto value = -0.25f * (float) level (generator);
+            const int times = step % 3 == 0 ? repeats (generator) : 1;
+
+            repeated.pushRepeated (value, times);
+            for (int i = 0; i < times; ++i)
+                single.push (value);
+
+            ASSERT_EQ (repeated.maximum(), single.maximum()) << window << " " << step;
+            ASSERT_EQ (repeated.now, single.now);
+            ASSERT_EQ (repeated.head, single.head);
+            ASSERT_EQ (repeated.tail, single.tail);
+            ASSERT_EQ (repeated.count, single.count);
+            ASSERT_EQ (repeated.times, single.times);
+            ASSERT_EQ (repeated.values, single.values);
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// What the whole-chain and the per-stage benchmarks share: a processor
+// prepared as a host prepares it, and the rows' counters and labels.
+#include "Signals.h"
+#include "processor/VocalChannel.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench
+{
+constexpr int kUiModeSimple = 0;
+constexpr int kUiModeAdvanced = 1;
+
+// Sets the page mode and prepares the processor at the rate and block size.
+void prepare (VocalChannelProcessor& processor, double sampleRate, int blockSize, int uiMode);
+
+// The "rtf" counter (seconds of audio processed per CPU second) and the row's
+// label: the mode and the signal.
+void report (benchmark::State& state, double sampleRate, int blockSize, int uiMode, Signal signal);
+
+// Registers the rows that time each step of the block loop on its own.
+void registerStageBenchmarks();
+} // namespace bench
