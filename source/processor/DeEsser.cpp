@@ -97,44 +97,63 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
     const WetGlide wet (de.deEssRamp, on ? 1.0f : 0.0f, numSamples);
-    GainFromDb highGain;
-    float* channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
-    SplitBands bands[2] {};
+    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
-    for (int i = 0; i < numSamples; ++i)
+    // The detectors live in locals, which no store to the audio can touch.
+    float fullEnv[2] = { de.deEssFullEnv[0], de.deEssFullEnv[1] };
+    float highEnv[2] = { de.deEssHighEnv[0], de.deEssHighEnv[1] };
+    float cutDb = de.deEssCutDb;
+
+    SplitChunk bands;
+    float gains[kSplitChunk];
+
+    for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
-        float fullMax = 0.0f;
-        float highMax = 0.0f;
-        for (int ch = 0; ch < numChannels; ++ch)
-        {
-            const float x = channels[ch][i];
-            bands[ch] = splitSample (deEssSplit, ch, x);
-            smoothToward (de.deEssFullEnv[ch], std::abs (x), envelopeAttack, envelopeRelease);
-            smoothToward (de.deEssHighEnv[ch], std::abs (bands[ch].high), envelopeAttack, envelopeRelease);
-            fullMax = std::max (fullMax, de.deEssFullEnv[ch]);
-            highMax = std::max (highMax, de.deEssHighEnv[ch]);
-        }
+        const int length = std::min (kSplitChunk, numSamples - chunkStart);
+        bands.split (deEssSplit, channels, chunkStart, length);
 
-        // The cut follows how close the high band comes to the full band.
-        float targetDb = 0.0f;
-        if (on && fullMax > 0.0f)
+        for (int i = 0; i < length; ++i)
         {
-            const float fullDb = detectorDb (fullMax);
-            if (fullDb > kMinFullBandDb)
+            float fullMax = 0.0f;
+            float highMax = 0.0f;
+            for (int ch = 0; ch < numChannels; ++ch)
             {
-                const float overDb = detectorDb (highMax) - fullDb + triggerDb;
-                if (overDb > 0.0f)
+                smoothToward (fullEnv[ch], std::abs (channels[ch][chunkStart + i]), envelopeAttack, envelopeRelease);
+                smoothToward (highEnv[ch], std::abs (bands.high[ch][i]), envelopeAttack, envelopeRelease);
+                fullMax = std::max (fullMax, fullEnv[ch]);
+                highMax = std::max (highMax, highEnv[ch]);
+            }
+
+            // The cut follows how close the high band comes to the full band.
+            float targetDb = 0.0f;
+            if (on)
+            {
+                const auto levelsDb = detectorLevelDb (fastmath::Double2 { fullMax, highMax });
+                const auto fullDb = (float) levelsDb[0];
+                const float overDb = (float) levelsDb[1] - fullDb + triggerDb;
+                if (fullDb > kMinFullBandDb && overDb > 0.0f)
                     targetDb = std::min (overDb * slope, maxCutDb);
             }
+
+            smoothToward (cutDb, targetDb, cutAttack, cutRelease);
+            gains[i] = -cutDb;
         }
 
-        smoothToward (de.deEssCutDb, targetDb, cutAttack, cutRelease);
-        const float gain = highGain (-de.deEssCutDb);
-        const float wetAmount = wet.at (i);
+        dbToGainInPlace (gains, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
-            channels[ch][i] = WetGlide::blend (channels[ch][i], bands[ch].high * gain + bands[ch].low, wetAmount);
+        {
+            float* samples = channels[ch] + chunkStart;
+            for (int i = 0; i < length; ++i)
+                samples[i] = WetGlide::blend (samples[i], bands.high[ch][i] * gains[i] + bands.low[ch][i], wet.at (chunkStart + i));
+        }
     }
 
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        de.deEssFullEnv[ch] = fullEnv[ch];
+        de.deEssHighEnv[ch] = highEnv[ch];
+    }
+    de.deEssCutDb = cutDb;
     de.deEssRamp = wet.target;
 }

@@ -11,8 +11,6 @@ constexpr float kAntiBoomCrossoverHz = 80.0f;
 constexpr float kAntiBoomDetectHz = 100.0f;
 constexpr float kDeEssCrossoverHz = 5500.0f;
 constexpr float kLowCompCrossoverHz = 130.0f;
-
-constexpr double kHardKneeDb = CompressorCurve::kHardKneeDb;
 } // namespace
 
 void BandSplit::build (double sampleRate, float crossoverHz)
@@ -29,18 +27,38 @@ void BandSplit::build (double sampleRate, float crossoverHz)
             hp[ch][section].coefficients = high;
         }
     }
+
+    for (int section = 0; section < 2; ++section)
+    {
+        lowSections[section].copyCoefficients (lp[0][section]);
+        highSections[section].copyCoefficients (hp[0][section]);
+    }
 }
 
 void BandSplit::reset()
 {
-    for (int ch = 0; ch < 2; ++ch)
+    for (int section = 0; section < 2; ++section)
     {
-        for (int section = 0; section < 2; ++section)
-        {
-            lp[ch][section].reset();
-            hp[ch][section].reset();
-        }
+        lowSections[section].reset();
+        highSections[section].reset();
     }
+}
+
+void BandSplit::split (const float* left, const float* right, float* const low[2], float* const high[2],
+                       int numSamples) noexcept
+{
+    const int numChannels = right != nullptr ? 2 : 1;
+    const float* input[2] = { left, right };
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        std::copy_n (input[ch], numSamples, low[ch]);
+        std::copy_n (input[ch], numSamples, high[ch]);
+    }
+
+    StereoBiquad* lows[2] = { &lowSections[0], &lowSections[1] };
+    StereoBiquad* highs[2] = { &highSections[0], &highSections[1] };
+    processStereoCascade (lows, 2, low[0], right != nullptr ? low[1] : nullptr, numSamples, false);
+    processStereoCascade (highs, 2, high[0], right != nullptr ? high[1] : nullptr, numSamples, false);
 }
 
 void LagrangeDelay::prepare (int maximumDelaySamples)
@@ -316,20 +334,7 @@ double VocalChannelProcessor::compStaticGainDb (double levelDb, double threshold
 double VocalChannelProcessor::expanderGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb,
                                               double rangeDb)
 {
-    const auto d = levelDb - thresholdDb;
-    const auto slope = std::fmax (ratio, 1.0) - 1.0;
-    double g;
-
-    if (kneeDb <= kHardKneeDb)
-        g = d < 0.0 ? slope * d : 0.0;
-    else if (2.0 * d >= kneeDb)
-        g = 0.0;
-    else if (2.0 * d <= -kneeDb)
-        g = slope * d;
-    else
-        g = -slope * (d - kneeDb / 2.0) * (d - kneeDb / 2.0) / (2.0 * kneeDb);
-
-    return -rangeDb > g ? -rangeDb : g;
+    return ExpanderCurve (ratio, kneeDb, rangeDb).gainDb (levelDb, thresholdDb);
 }
 
 // Runs on the audio thread while the high-pass glides: the designs are computed

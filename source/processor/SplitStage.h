@@ -56,18 +56,27 @@ struct WetGlide
     static float blend (float dry, float wet, float amount) noexcept { return dry + (wet - dry) * amount; }
 };
 
-struct SplitBands
-{
-    float low;
-    float high;
-};
+// The stages work their blocks in chunks of this many samples: the split runs
+// over a whole chunk first, its bands, levels and gains waiting on the stack.
+// Nothing the stages compute feeds back into the split's input, so each sample
+// still sees the same bands.
+constexpr int kSplitChunk = 64;
 
-// One sample of one channel through both halves of a Linkwitz-Riley split.
-inline SplitBands splitSample (BandSplit& split, int channel, float x) noexcept
+// Both bands of a chunk, per channel.
+struct SplitChunk
 {
-    return { split.lp[channel][1].processSample (split.lp[channel][0].processSample (x)),
-             split.hp[channel][1].processSample (split.hp[channel][0].processSample (x)) };
-}
+    float lowSamples[2][kSplitChunk];
+    float highSamples[2][kSplitChunk];
+    float* const low[2] = { lowSamples[0], lowSamples[1] };
+    float* const high[2] = { highSamples[0], highSamples[1] };
+
+    // The chunk of `length` samples at `start` through the split; one channel
+    // when the second is null.
+    void split (BandSplit& bandSplit, float* const channels[2], int start, int length) noexcept
+    {
+        bandSplit.split (channels[0] + start, channels[1] != nullptr ? channels[1] + start : nullptr, low, high, length);
+    }
+};
 
 // One-pole coefficient in single precision for the per-sample loops.
 inline float smoothingCoefficient (double seconds, double sampleRate)
@@ -83,10 +92,31 @@ inline void smoothToward (float& state, float target, float risingCoefficient, f
     state = c * state + (1.0f - c) * target;
 }
 
-// A detector's level in dB, never below -120 (silence included).
-inline float detectorDb (float magnitude) noexcept
+// A detector's level in dB, never below -120 (silence and NaN included), for
+// one magnitude or two at a time.
+template <typename Value>
+Value detectorLevelDb (Value magnitude) noexcept
 {
-    constexpr float floorDb = -120.0f;
-    return magnitude > 0.0f ? std::fmax (20.0f * std::log10 (magnitude), floorDb) : floorDb;
+    constexpr double floorDb = -120.0;
+    const Value db = 20.0 * fastmath::log10 (magnitude);
+    return fastmath::select ((magnitude > 0.0) & (db > floorDb), db, Value {} + floorDb);
 }
 
+inline float detectorDb (float magnitude) noexcept
+{
+    return (float) detectorLevelDb ((double) magnitude);
+}
+
+// detectorDb of every value, in place, two at a time.
+inline void detectorDbInPlace (float* values, int count) noexcept
+{
+    int i = 0;
+    for (; i + 2 <= count; i += 2)
+    {
+        const auto levels = detectorLevelDb (fastmath::Double2 { values[i], values[i + 1] });
+        values[i] = (float) levels[0];
+        values[i + 1] = (float) levels[1];
+    }
+    if (i < count)
+        values[i] = detectorDb (values[i]);
+}
