@@ -72,16 +72,17 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
     // The detectors live in locals, which no store to the audio can touch.
+    const auto detectorDesign = ab.detectorLowPass.coefficients;
+    float detectorState1 = ab.detectorLowPass.state1[0];
+    float detectorState2 = ab.detectorLowPass.state2[0];
     float bandEnv = ab.antiBoomBandEnv;
     float fullEnv = ab.antiBoomFullEnv;
     float averageDb = ab.antiBoomAvgDb;
     float cutDb = ab.antiBoomCutDb;
 
+    // Per sample of a chunk: the band envelope, then its level in dB; the full
+    // envelope; the gain in dB, then linear.
     SplitChunk bands;
-    StereoBiquad* const detectorLowPass = &ab.detectorLowPass;
-    // Per sample of a chunk: the mono sum, low-passed, then the band envelope's
-    // level in dB; the louder channel's magnitude, then the full envelope; the
-    // gain in dB, then linear.
     float lowDb[kSplitChunk];
     float fullEnvelopes[kSplitChunk];
     float gains[kSplitChunk];
@@ -101,16 +102,9 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
                 peak = std::max (peak, std::abs (channels[ch][chunkStart + i]));
             }
 
-            lowDb[i] = sum * detectorScale;
-            fullEnvelopes[i] = peak;
-        }
-
-        processStereoCascade (&detectorLowPass, 1, lowDb, nullptr, length, false);
-
-        for (int i = 0; i < length; ++i)
-        {
-            smoothToward (bandEnv, std::abs (lowDb[i]), envelopeAttack, envelopeRelease);
-            smoothToward (fullEnv, fullEnvelopes[i], envelopeAttack, envelopeRelease);
+            const float band = std::abs (biquadStep (sum * detectorScale, detectorDesign, detectorState1, detectorState2));
+            smoothToward (bandEnv, band, envelopeAttack, envelopeRelease);
+            smoothToward (fullEnv, peak, envelopeAttack, envelopeRelease);
             lowDb[i] = bandEnv;
             fullEnvelopes[i] = fullEnv;
         }
@@ -143,6 +137,8 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
         }
     }
 
+    ab.detectorLowPass.state1[0] = detectorState1;
+    ab.detectorLowPass.state2[0] = detectorState2;
     ab.antiBoomBandEnv = bandEnv;
     ab.antiBoomFullEnv = fullEnv;
     ab.antiBoomAvgDb = averageDb;

@@ -7,7 +7,8 @@
 // buildAntiBoom.
 struct AntiBoomState
 {
-    // The detector's low-pass: the design copied from antiBoomDetectLp, and its state.
+    // The detector's low-pass on the mono sum: the design copied from
+    // antiBoomDetectLp, and its state in the first channel.
     StereoBiquad detectorLowPass;
     float antiBoomBandEnv = 0.0f;
     float antiBoomFullEnv = 0.0f;

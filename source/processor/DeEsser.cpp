@@ -29,6 +29,10 @@ constexpr float kTriggerPerAmountDb = 4.0f;
 // A full band at or below this level is never de-essed, so noise cannot trigger it.
 constexpr float kMinFullBandDb = -60.0f;
 
+// Envelopes this far inside the levels that cannot trigger the cut are sure
+// not to, whatever the rounding of their levels in dB: their levels are not taken.
+constexpr float kSureMarginDb = 0.01f;
+
 // Nothing while the automatic gain control cuts less than half its downward
 // span (or boosts), rising smoothly to the full coupling at the full span.
 float couplingTarget (float agcGainDb, float spanDownDb)
@@ -96,6 +100,9 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const float cutAttack = smoothingCoefficient (kCutAttackSeconds, sampleRate);
     const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
+    const float quietFullBand = dbToGain (kMinFullBandDb - kSureMarginDb);
+    const float quietHighShare = dbToGain (-triggerDb - kSureMarginDb);
+
     const WetGlide wet (de.deEssRamp, on ? 1.0f : 0.0f, numSamples);
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
@@ -126,7 +133,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
             // The cut follows how close the high band comes to the full band.
             float targetDb = 0.0f;
-            if (on)
+            if (on && fullMax > quietFullBand && highMax > fullMax * quietHighShare)
             {
                 const auto levelsDb = detectorLevelDb (fastmath::Double2 { fullMax, highMax });
                 const auto fullDb = (float) levelsDb[0];

@@ -44,23 +44,6 @@ void BandSplit::reset()
     }
 }
 
-void BandSplit::split (const float* left, const float* right, float* const low[2], float* const high[2],
-                       int numSamples) noexcept
-{
-    const int numChannels = right != nullptr ? 2 : 1;
-    const float* input[2] = { left, right };
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        std::copy_n (input[ch], numSamples, low[ch]);
-        std::copy_n (input[ch], numSamples, high[ch]);
-    }
-
-    StereoBiquad* lows[2] = { &lowSections[0], &lowSections[1] };
-    StereoBiquad* highs[2] = { &highSections[0], &highSections[1] };
-    processStereoCascade (lows, 2, low[0], right != nullptr ? low[1] : nullptr, numSamples, false);
-    processStereoCascade (highs, 2, high[0], right != nullptr ? high[1] : nullptr, numSamples, false);
-}
-
 void LagrangeDelay::prepare (int maximumDelaySamples)
 {
     // Four taps at the least, as the framework's delay line holds.
@@ -277,6 +260,65 @@ void processStereoCascade (StereoBiquad* const* sections, int numSections, float
         processCascade<true> (sections, numSections, left, right, numSamples, flushTinyState);
     else
         processCascade<false> (sections, numSections, left, nullptr, numSamples, flushTinyState);
+}
+
+namespace
+{
+// Both bands of the split over a stretch: the first sections of the low and the
+// high band share one vector (lanes 0 and 1: left and right of the low band,
+// lanes 2 and 3: of the high band), their second sections another. The mono
+// pass feeds the right lanes zeros and never stores them.
+template <bool stereo>
+void splitBands (BandSplit& split, const float* left, const float* right, float* const low[2], float* const high[2],
+                 int numSamples)
+{
+    std::array<Float4, 5> coefficients[2];
+    Float4 s1[2], s2[2];
+
+    for (int stage = 0; stage < 2; ++stage)
+    {
+        const auto& l = split.lowSections[stage];
+        const auto& h = split.highSections[stage];
+        for (size_t c = 0; c < 5; ++c)
+            coefficients[stage][c] = Float4 { l.coefficients[c], l.coefficients[c], h.coefficients[c], h.coefficients[c] };
+        s1[stage] = Float4 { l.state1[0], l.state1[1], h.state1[0], h.state1[1] };
+        s2[stage] = Float4 { l.state2[0], l.state2[1], h.state2[0], h.state2[1] };
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float r = stereo ? right[i] : 0.0f;
+        const Float4 x { left[i], r, left[i], r };
+        const Float4 first = biquadStep (x, coefficients[0], s1[0], s2[0]);
+        const Float4 bands = biquadStep (first, coefficients[1], s1[1], s2[1]);
+
+        low[0][i] = bands[0];
+        high[0][i] = bands[2];
+        if constexpr (stereo)
+        {
+            low[1][i] = bands[1];
+            high[1][i] = bands[3];
+        }
+    }
+
+    for (int stage = 0; stage < 2; ++stage)
+    {
+        for (int ch = 0; ch < (stereo ? 2 : 1); ++ch)
+        {
+            storeState (split.lowSections[stage], ch, s1[stage][ch], s2[stage][ch], false);
+            storeState (split.highSections[stage], ch, s1[stage][2 + ch], s2[stage][2 + ch], false);
+        }
+    }
+}
+} // namespace
+
+void BandSplit::split (const float* left, const float* right, float* const low[2], float* const high[2],
+                       int numSamples) noexcept
+{
+    if (right != nullptr)
+        splitBands<true> (*this, left, right, low, high, numSamples);
+    else
+        splitBands<false> (*this, left, nullptr, low, high, numSamples);
 }
 
 void VocalChannelProcessor::rbjBiquad (int type, double frequencyHz, double q, double gainDb, double fs,

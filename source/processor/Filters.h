@@ -31,6 +31,18 @@ inline void writeBiquad (IirFilter& filter, const std::array<float, 6>& coeffici
     *filter.coefficients = coefficients;
 }
 
+// One sample through a biquad in transposed direct form II with the arithmetic
+// of IirFilter::processSample, for one channel or for every lane of a vector:
+// c holds b0, b1, b2, a1 and a2, the states s1 and s2 move on.
+template <typename Value, typename Coefficients>
+Value biquadStep (Value x, const Coefficients& c, Value& s1, Value& s2) noexcept
+{
+    const Value y = (x * c[0]) + s1;
+    s1 = (x * c[1]) - (y * c[3]) + s2;
+    s2 = (x * c[2]) - (y * c[4]);
+    return y;
+}
+
 // One second-order section of a cascade that runs two channels at once: its
 // coefficients as IirCoefficients holds a biquad (b0, b1, b2, a1, a2) and the
 // transposed direct form II state of each channel.

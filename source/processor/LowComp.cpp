@@ -9,6 +9,11 @@ constexpr double kThresholdDb = -20.0;
 constexpr double kRatio = 3.0;
 constexpr double kKneeDb = 8.0;
 
+// An envelope this far below the knee is sure to leave the gain at 0 dB,
+// whatever the rounding of its level in dB: a chunk that stays there takes no
+// levels.
+constexpr double kSureMarginDb = 0.01;
+
 // A low band 100 dB down is silent already (the gain rule), so a deeper
 // reduction reports as 100 dB; an infinite level would otherwise report an
 // infinite one.
@@ -47,6 +52,7 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     const float attack = smoothingCoefficient (kAttackSeconds, sampleRate);
     const float release = smoothingCoefficient (kReleaseSeconds, sampleRate);
     const CompressorCurve curve (kThresholdDb, kRatio, kKneeDb);
+    const float belowKnee = dbToGain ((float) (kThresholdDb - kKneeDb / 2.0 - kSureMarginDb));
     const WetGlide wet (lc.lowCompRamp, on ? juce::jlimit (0.0f, 1.0f, eff.lowCompMix) : 0.0f, numSamples);
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
@@ -63,6 +69,7 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
         bands.split (lowCompSplit, channels, chunkStart, length);
 
         // One envelope for both channels, so the stereo image stays put.
+        float loudest = 0.0f;
         for (int i = 0; i < length; ++i)
         {
             float linkedEnvelope = 0.0f;
@@ -72,15 +79,23 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
                 linkedEnvelope = std::max (linkedEnvelope, envelope[ch]);
             }
             gains[i] = linkedEnvelope;
+            loudest = std::max (loudest, linkedEnvelope);
         }
 
-        detectorDbInPlace (gains, length);
-        for (int i = 0; i < length; ++i)
+        if (loudest < belowKnee)
         {
-            gains[i] = (float) curve.gainDb ((double) gains[i]);
-            deepestReductionDb = std::max (deepestReductionDb, -gains[i]);
+            std::fill_n (gains, length, 1.0f);
         }
-        dbToGainInPlace (gains, length);
+        else
+        {
+            detectorDbInPlace (gains, length);
+            for (int i = 0; i < length; ++i)
+            {
+                gains[i] = (float) curve.gainDb ((double) gains[i]);
+                deepestReductionDb = std::max (deepestReductionDb, -gains[i]);
+            }
+            dbToGainInPlace (gains, length);
+        }
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
