@@ -127,7 +127,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
             gains[i] = -cutDb;
         }
 
-        dbToGainInPlace (gains, length);
+        cutGainsInPlace (gains, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {

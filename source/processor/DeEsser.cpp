@@ -106,9 +106,13 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const WetGlide wet (de.deEssRamp, on ? 1.0f : 0.0f, numSamples);
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
-    // The detectors live in locals, which no store to the audio can touch.
-    float fullEnv[2] = { de.deEssFullEnv[0], de.deEssFullEnv[1] };
-    float highEnv[2] = { de.deEssHighEnv[0], de.deEssHighEnv[1] };
+    // The detectors live in locals, which no store to the audio can touch. Both
+    // channels' envelopes move together: lanes 0 and 1 follow the full band of
+    // the left and the right channel, lanes 2 and 3 their high bands. A mono
+    // block runs its channel in both lanes of each pair.
+    const bool stereo = numChannels == 2;
+    const int right = stereo ? 1 : 0;
+    EnvelopeLanes envelopes { de.deEssFullEnv[0], de.deEssFullEnv[right], de.deEssHighEnv[0], de.deEssHighEnv[right] };
     float cutDb = de.deEssCutDb;
 
     SplitChunk bands;
@@ -121,15 +125,11 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
         for (int i = 0; i < length; ++i)
         {
-            float fullMax = 0.0f;
-            float highMax = 0.0f;
-            for (int ch = 0; ch < numChannels; ++ch)
-            {
-                smoothToward (fullEnv[ch], std::abs (channels[ch][chunkStart + i]), envelopeAttack, envelopeRelease);
-                smoothToward (highEnv[ch], std::abs (bands.high[ch][i]), envelopeAttack, envelopeRelease);
-                fullMax = std::max (fullMax, fullEnv[ch]);
-                highMax = std::max (highMax, highEnv[ch]);
-            }
+            const EnvelopeLanes magnitudes { std::abs (channels[0][chunkStart + i]), std::abs (channels[right][chunkStart + i]),
+                                             std::abs (bands.high[0][i]), std::abs (bands.high[right][i]) };
+            smoothToward (envelopes, magnitudes, envelopeAttack, envelopeRelease);
+            const float fullMax = std::max (std::max (0.0f, envelopes[0]), envelopes[1]);
+            const float highMax = std::max (std::max (0.0f, envelopes[2]), envelopes[3]);
 
             // The cut follows how close the high band comes to the full band.
             float targetDb = 0.0f;
@@ -146,7 +146,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
             gains[i] = -cutDb;
         }
 
-        dbToGainInPlace (gains, length);
+        cutGainsInPlace (gains, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
@@ -156,10 +156,10 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
         }
     }
 
-    for (int ch = 0; ch < 2; ++ch)
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        de.deEssFullEnv[ch] = fullEnv[ch];
-        de.deEssHighEnv[ch] = highEnv[ch];
+        de.deEssFullEnv[ch] = envelopes[ch];
+        de.deEssHighEnv[ch] = envelopes[2 + ch];
     }
     de.deEssCutDb = cutDb;
     de.deEssRamp = wet.target;

@@ -92,6 +92,36 @@ inline void smoothToward (float& state, float target, float risingCoefficient, f
     state = c * state + (1.0f - c) * target;
 }
 
+// fastDbToGain of a chunk of gains in dB, in place. A gain within 1e-7 dB of
+// 0 dB rounds to exactly 1, so a chunk whose gains all stay that close (a cut
+// at rest, or all but gone after its release) is set to 1 without converting.
+inline void cutGainsInPlace (float* gainsDb, int count) noexcept
+{
+    constexpr float unityWithinDb = 1.0e-7f;
+
+    bool unity = true;
+    for (int i = 0; i < count; ++i)
+        unity = unity && std::abs (gainsDb[i]) < unityWithinDb;
+
+    if (unity)
+        std::fill_n (gainsDb, count, 1.0f);
+    else
+        dbToGainInPlace (gainsDb, count);
+}
+
+// Four envelopes side by side in one vector.
+using EnvelopeLanes = float __attribute__ ((vector_size (16)));
+
+// smoothToward in every lane.
+inline void smoothToward (EnvelopeLanes& state, EnvelopeLanes target, float risingCoefficient, float fallingCoefficient) noexcept
+{
+    using Mask = decltype (state < target);
+    const Mask rising = state < target;
+    const auto c = (EnvelopeLanes) ((rising & (Mask) (EnvelopeLanes {} + risingCoefficient))
+                                    | (~rising & (Mask) (EnvelopeLanes {} + fallingCoefficient)));
+    state = c * state + (1.0f - c) * target;
+}
+
 // A detector's level in dB, never below -120 (silence and NaN included), for
 // one magnitude or two at a time.
 template <typename Value>
