@@ -19,22 +19,6 @@ constexpr double kMeanSquareFloor = 1.0e-12;
 // the stack, so that they are converted two at a time.
 constexpr int kChunk = 64;
 
-// The level in dB of each floored mean square, in place, two at a time.
-void levelsInPlace (double* meanSquares, int count)
-{
-    const auto levelOf = [] (auto meanSquare) { return 10.0 * fastmath::log10 (meanSquare); };
-
-    int i = 0;
-    for (; i + 2 <= count; i += 2)
-    {
-        const auto levels = levelOf (fastmath::Double2 { meanSquares[i], meanSquares[i + 1] });
-        meanSquares[i] = levels[0];
-        meanSquares[i + 1] = levels[1];
-    }
-    if (i < count)
-        meanSquares[i] = levelOf (meanSquares[i]);
-}
-
 double speedCoefficient (float milliseconds, double sampleRate)
 {
     return onePoleCoefficient (std::fmax ((double) milliseconds, kMinSpeedMs) * 0.001, sampleRate);
@@ -77,7 +61,7 @@ float AgcState::processSamples (float* const* channels, int numChannels, int num
         }
 
         if (s.enabled)
-            levelsInPlace (levelsDb, length);
+            convertInPlace (levelsDb, length, [] (auto floored) { return 10.0 * fastmath::log10 (floored); });
 
         for (int i = 0; i < length; ++i)
         {

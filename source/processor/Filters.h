@@ -350,6 +350,22 @@ inline void tanhInPlace (float* values, int count) noexcept
         values[i] = (float) fastmath::tanh ((double) values[i]);
 }
 
+// Replaces every value by f of it, two at a time: f takes and returns one
+// double or a Double2, and the odd value at the end goes alone.
+template <typename Value, typename Function>
+void convertInPlace (Value* values, int count, Function f) noexcept
+{
+    int i = 0;
+    for (; i + 2 <= count; i += 2)
+    {
+        const auto converted = f (fastmath::Double2 { (double) values[i], (double) values[i + 1] });
+        values[i] = (Value) converted[0];
+        values[i + 1] = (Value) converted[1];
+    }
+    if (i < count)
+        values[i] = (Value) f ((double) values[i]);
+}
+
 // The soft-knee compressor curve of compStaticGainDb with its slope worked out
 // once, for one level or for two at a time.
 struct CompressorCurve

@@ -140,13 +140,5 @@ inline float detectorDb (float magnitude) noexcept
 // detectorDb of every value, in place, two at a time.
 inline void detectorDbInPlace (float* values, int count) noexcept
 {
-    int i = 0;
-    for (; i + 2 <= count; i += 2)
-    {
-        const auto levels = detectorLevelDb (fastmath::Double2 { values[i], values[i + 1] });
-        values[i] = (float) levels[0];
-        values[i + 1] = (float) levels[1];
-    }
-    if (i < count)
-        values[i] = detectorDb (values[i]);
+    convertInPlace (values, count, [] (auto magnitude) { return detectorLevelDb (magnitude); });
 }
