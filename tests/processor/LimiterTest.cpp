@@ -248,12 +248,12 @@ TEST (Limiter, InfiniteSampleLeavesAsSilence)
 }
 
 // Quiet stretches run the limiter as a plain delay; the output stays bit for bit
-// the scanning limiter's at look-aheads whose average of ones is not exactly 1
-// (67 samples at 44.1 kHz), over blocks that end anywhere in the average ring,
-// into and out of reduction and with the limiter switched off in between.
+// the scanning limiter's, also at a look-ahead whose average of ones is not
+// exactly 1 (41 samples at 27 kHz), over blocks that end anywhere in the average
+// ring, into and out of reduction and with the limiter switched off in between.
 TEST (Limiter, QuietStretchesMatchTheScanningLimiterBitForBit)
 {
-    for (const double fs : { 44100.0, 22050.0, 96000.0 })
+    for (const double fs : { 44100.0, 27000.0, 96000.0 })
     {
         for (const int blockSize : { 37, 64, 512 })
         {
