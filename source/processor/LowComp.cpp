@@ -60,6 +60,8 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     float envelope[2] = { lc.lowCompEnv[0], lc.lowCompEnv[1] };
     float deepestReductionDb = 0.0f;
 
+    // Per sample of a chunk: the linked envelope, then its level in dB, then the
+    // gain in dB, then linear.
     SplitChunk bands;
     float gains[kSplitChunk];
 

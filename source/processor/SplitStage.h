@@ -65,16 +65,16 @@ constexpr int kSplitChunk = 64;
 // Both bands of a chunk, per channel.
 struct SplitChunk
 {
-    float lowSamples[2][kSplitChunk];
-    float highSamples[2][kSplitChunk];
-    float* const low[2] = { lowSamples[0], lowSamples[1] };
-    float* const high[2] = { highSamples[0], highSamples[1] };
+    float low[2][kSplitChunk];
+    float high[2][kSplitChunk];
 
     // The chunk of `length` samples at `start` through the split; one channel
     // when the second is null.
     void split (BandSplit& bandSplit, float* const channels[2], int start, int length) noexcept
     {
-        bandSplit.split (channels[0] + start, channels[1] != nullptr ? channels[1] + start : nullptr, low, high, length);
+        float* const lows[2] = { low[0], low[1] };
+        float* const highs[2] = { high[0], high[1] };
+        bandSplit.split (channels[0] + start, channels[1] != nullptr ? channels[1] + start : nullptr, lows, highs, length);
     }
 };
 
