@@ -15,6 +15,10 @@ constexpr double kMinSpeedMs = 0.001;
 
 constexpr double kMeanSquareFloor = 1.0e-12;
 
+// The detector's levels and the gains wait in buffers of this many samples on
+// the stack, so that they are converted two at a time.
+constexpr int kChunk = 64;
+
 double speedCoefficient (float milliseconds, double sampleRate)
 {
     return onePoleCoefficient (std::fmax ((double) milliseconds, kMinSpeedMs) * 0.001, sampleRate);
@@ -31,43 +35,66 @@ float AgcState::processSamples (float* const* channels, int numChannels, int num
 {
     const double detectorWeight = 1.0 - s.detectorCoefficient;
     const double inverseChannels = 1.0 / numChannels;
+    double meanSquare = agcMeanSquare;
     double gainDb = agcCurrentDb;
+    float makeupDb = agcMakeupCurrentDb;
     float deepestCutDb = 0.0f;
-    GainFromDb gainFromDb;
 
-    for (int i = 0; i < numSamples; ++i)
+    // Per sample of a chunk: the detector's mean square, then its level in dB;
+    // the gain in dB, then linear.
+    double levelsDb[kChunk];
+    float gains[kChunk];
+
+    for (int start = 0; start < numSamples; start += kChunk)
     {
-        double power = 0.0;
-        for (int ch = 0; ch < numChannels; ++ch)
-            power += (double) channels[ch][i] * channels[ch][i];
-        agcMeanSquare = agcMeanSquare * s.detectorCoefficient + detectorWeight * power * inverseChannels;
+        const int length = std::min (kChunk, numSamples - start);
+
+        for (int i = 0; i < length; ++i)
+        {
+            double power = 0.0;
+            for (int ch = 0; ch < numChannels; ++ch)
+                power += (double) channels[ch][start + i] * channels[ch][start + i];
+            meanSquare = meanSquare * s.detectorCoefficient + detectorWeight * power * inverseChannels;
+
+            // The floor first: a NaN mean square then reads as silence.
+            levelsDb[i] = std::max (kMeanSquareFloor, meanSquare);
+        }
 
         if (s.enabled)
+            convertInPlace (levelsDb, length, [] (auto floored) { return 10.0 * fastmath::log10 (floored); });
+
+        for (int i = 0; i < length; ++i)
         {
-            // Pauses, breaths and noise at or below the floor leave the gain where
-            // it is. The floor first: a NaN mean square then reads as silence.
-            const double levelDb = 10.0 * std::log10 (std::max (kMeanSquareFloor, agcMeanSquare));
-            if (levelDb > s.floorDb)
+            if (s.enabled)
             {
-                const double wantDb = juce::jlimit (-s.spanDownDb, s.spanUpDb, s.targetDb - levelDb);
-                const double c = gainDb > wantDb ? s.fallCoefficient : s.riseCoefficient;
-                gainDb = gainDb * c + wantDb * (1.0 - c);
+                // Pauses, breaths and noise at or below the floor leave the gain
+                // where it is.
+                if (levelsDb[i] > s.floorDb)
+                {
+                    const double wantDb = juce::jlimit (-s.spanDownDb, s.spanUpDb, s.targetDb - levelsDb[i]);
+                    const double c = gainDb > wantDb ? s.fallCoefficient : s.riseCoefficient;
+                    gainDb = gainDb * c + wantDb * (1.0 - c);
+                }
+                deepestCutDb = std::max (deepestCutDb, (float) -gainDb);
             }
-            deepestCutDb = std::max (deepestCutDb, (float) -gainDb);
-        }
-        else
-        {
-            gainDb *= s.relaxCoefficient;
+            else
+            {
+                gainDb *= s.relaxCoefficient;
+            }
+
+            makeupDb = makeupDb * s.relaxCoefficient + s.makeupDb * (1.0f - s.relaxCoefficient);
+            gains[i] = (float) gainDb + makeupDb;
         }
 
-        agcMakeupCurrentDb = agcMakeupCurrentDb * s.relaxCoefficient + s.makeupDb * (1.0f - s.relaxCoefficient);
-
-        const float gain = gainFromDb ((float) gainDb + agcMakeupCurrentDb);
+        dbToGainInPlace (gains, length);
         for (int ch = 0; ch < numChannels; ++ch)
-            channels[ch][i] *= gain;
+            for (int i = 0; i < length; ++i)
+                channels[ch][start + i] *= gains[i];
     }
 
+    agcMeanSquare = meanSquare;
     agcCurrentDb = gainDb;
+    agcMakeupCurrentDb = makeupDb;
     return deepestCutDb;
 }
 

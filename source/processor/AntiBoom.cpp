@@ -31,6 +31,7 @@ void AntiBoomState::restartDetectors()
     AntiBoomState restarted;
     restarted.antiBoomRamp = antiBoomRamp;
     restarted.antiBoomActive = antiBoomActive;
+    restarted.detectorLowPass.coefficients = detectorLowPass.coefficients;
     *this = restarted;
 }
 
@@ -38,8 +39,8 @@ void VocalChannelProcessor::prepareAntiBoom()
 {
     buildAntiBoom();
     antiBoomSplit.reset();
-    antiBoomDetectLp.reset();
     antiBoom.reset();
+    antiBoom.detectorLowPass.copyCoefficients (antiBoomDetectLp);
 }
 
 void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, int numSamples)
@@ -56,7 +57,6 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     if (start == SplitBlock::restart)
     {
         antiBoomSplit.reset();
-        antiBoomDetectLp.reset();
         ab.restartDetectors();
     }
 
@@ -69,45 +69,79 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     // The detector listens to the mono sum of the processed channels.
     const float detectorScale = 1.0f / (float) numChannels;
     const WetGlide wet (ab.antiBoomRamp, on ? 1.0f : 0.0f, numSamples);
-    GainFromDb lowGain;
-    float* channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
+    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
-    for (int i = 0; i < numSamples; ++i)
+    // The detectors live in locals, which no store to the audio can touch.
+    const auto detectorDesign = ab.detectorLowPass.coefficients;
+    float detectorState1 = ab.detectorLowPass.state1[0];
+    float detectorState2 = ab.detectorLowPass.state2[0];
+    float bandEnv = ab.antiBoomBandEnv;
+    float fullEnv = ab.antiBoomFullEnv;
+    float averageDb = ab.antiBoomAvgDb;
+    float cutDb = ab.antiBoomCutDb;
+
+    // Per sample of a chunk: the band envelope, then its level in dB; the full
+    // envelope; the gain in dB, then linear.
+    SplitChunk bands;
+    float lowDb[kSplitChunk];
+    float fullEnvelopes[kSplitChunk];
+    float gains[kSplitChunk];
+
+    for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
-        float sum = 0.0f;
-        float peak = 0.0f;
-        for (int ch = 0; ch < numChannels; ++ch)
+        const int length = std::min (kSplitChunk, numSamples - chunkStart);
+        bands.split (antiBoomSplit, channels, chunkStart, length);
+
+        for (int i = 0; i < length; ++i)
         {
-            sum += channels[ch][i];
-            peak = std::max (peak, std::abs (channels[ch][i]));
+            float sum = 0.0f;
+            float peak = 0.0f;
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                sum += channels[ch][chunkStart + i];
+                peak = std::max (peak, std::abs (channels[ch][chunkStart + i]));
+            }
+
+            const float band = std::abs (biquadStep (sum * detectorScale, detectorDesign, detectorState1, detectorState2));
+            smoothToward (bandEnv, band, envelopeAttack, envelopeRelease);
+            smoothToward (fullEnv, peak, envelopeAttack, envelopeRelease);
+            lowDb[i] = bandEnv;
+            fullEnvelopes[i] = fullEnv;
         }
 
-        const float band = std::abs (antiBoomDetectLp.processSample (sum * detectorScale));
-        smoothToward (ab.antiBoomBandEnv, band, envelopeAttack, envelopeRelease);
-        smoothToward (ab.antiBoomFullEnv, peak, envelopeAttack, envelopeRelease);
+        detectorDbInPlace (lowDb, length);
 
-        // While a burst lasts the average stands still, so the burst is measured
-        // against the level from before it.
-        const float lowDb = detectorDb (ab.antiBoomBandEnv);
-        const float excessDb = lowDb - (ab.antiBoomAvgDb + kBurstRiseDb);
-        float wantedDb = 0.0f;
-        if (on && lowDb > kBurstFloorDb && excessDb > 0.0f
-            && lowDb > detectorDb (ab.antiBoomFullEnv) - kBurstDominanceDb)
-            wantedDb = std::min (excessDb, depthDb);
-        else
-            ab.antiBoomAvgDb = (lowDb - ab.antiBoomAvgDb) * averageShare + ab.antiBoomAvgDb;
+        for (int i = 0; i < length; ++i)
+        {
+            // While a burst lasts the average stands still, so the burst is
+            // measured against the level from before it.
+            const float excessDb = lowDb[i] - (averageDb + kBurstRiseDb);
+            float wantedDb = 0.0f;
+            if (on && lowDb[i] > kBurstFloorDb && excessDb > 0.0f
+                && lowDb[i] > detectorDb (fullEnvelopes[i]) - kBurstDominanceDb)
+                wantedDb = std::min (excessDb, depthDb);
+            else
+                averageDb = (lowDb[i] - averageDb) * averageShare + averageDb;
 
-        smoothToward (ab.antiBoomCutDb, wantedDb, cutAttack, cutRelease);
-        const float gain = lowGain (-ab.antiBoomCutDb);
-        const float wetAmount = wet.at (i);
+            smoothToward (cutDb, wantedDb, cutAttack, cutRelease);
+            gains[i] = -cutDb;
+        }
+
+        cutGainsInPlace (gains, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
-            const float x = channels[ch][i];
-            const auto bands = splitSample (antiBoomSplit, ch, x);
-            channels[ch][i] = WetGlide::blend (x, bands.low * gain + bands.high, wetAmount);
+            float* samples = channels[ch] + chunkStart;
+            for (int i = 0; i < length; ++i)
+                samples[i] = WetGlide::blend (samples[i], bands.low[ch][i] * gains[i] + bands.high[ch][i], wet.at (chunkStart + i));
         }
     }
 
+    ab.detectorLowPass.state1[0] = detectorState1;
+    ab.detectorLowPass.state2[0] = detectorState2;
+    ab.antiBoomBandEnv = bandEnv;
+    ab.antiBoomFullEnv = fullEnv;
+    ab.antiBoomAvgDb = averageDb;
+    ab.antiBoomCutDb = cutDb;
     ab.antiBoomRamp = wet.target;
 }

@@ -1,9 +1,15 @@
 #pragma once
 
-// Dynamic low-frequency (boom) cut. Its band split lives in the processor as
-// antiBoomSplit and antiBoomDetectLp, built by buildAntiBoom.
+#include "Filters.h"
+
+// Dynamic low-frequency (boom) cut. Its band split and the detector's low-pass
+// design live in the processor as antiBoomSplit and antiBoomDetectLp, built by
+// buildAntiBoom.
 struct AntiBoomState
 {
+    // The detector's low-pass on the mono sum: the design copied from
+    // antiBoomDetectLp, and its state in the first channel.
+    StereoBiquad detectorLowPass;
     float antiBoomBandEnv = 0.0f;
     float antiBoomFullEnv = 0.0f;
     float antiBoomAvgDb = -60.0f;
@@ -13,7 +19,7 @@ struct AntiBoomState
 
     void reset();
 
-    // Envelopes, learned average and cut back to their starting values; the
-    // wet amount and the on flag are left to the life cycle.
+    // Low-pass state, envelopes, learned average and cut back to their starting
+    // values; the wet amount and the on flag are left to the life cycle.
     void restartDetectors();
 };

@@ -29,6 +29,10 @@ constexpr float kTriggerPerAmountDb = 4.0f;
 // A full band at or below this level is never de-essed, so noise cannot trigger it.
 constexpr float kMinFullBandDb = -60.0f;
 
+// Envelopes this far inside the levels that cannot trigger the cut are sure
+// not to, whatever the rounding of their levels in dB: their levels are not taken.
+constexpr float kSureMarginDb = 0.01f;
+
 // Nothing while the automatic gain control cuts less than half its downward
 // span (or boosts), rising smoothly to the full coupling at the full span.
 float couplingTarget (float agcGainDb, float spanDownDb)
@@ -96,45 +100,67 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const float cutAttack = smoothingCoefficient (kCutAttackSeconds, sampleRate);
     const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
+    const float quietFullBand = dbToGain (kMinFullBandDb - kSureMarginDb);
+    const float quietHighShare = dbToGain (-triggerDb - kSureMarginDb);
+
     const WetGlide wet (de.deEssRamp, on ? 1.0f : 0.0f, numSamples);
-    GainFromDb highGain;
-    float* channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
-    SplitBands bands[2] {};
+    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
-    for (int i = 0; i < numSamples; ++i)
+    // The detectors live in locals, which no store to the audio can touch. Both
+    // channels' envelopes move together: lanes 0 and 1 follow the full band of
+    // the left and the right channel, lanes 2 and 3 their high bands. A mono
+    // block runs its channel in both lanes of each pair.
+    const bool stereo = numChannels == 2;
+    const int right = stereo ? 1 : 0;
+    EnvelopeLanes envelopes { de.deEssFullEnv[0], de.deEssFullEnv[right], de.deEssHighEnv[0], de.deEssHighEnv[right] };
+    float cutDb = de.deEssCutDb;
+
+    SplitChunk bands;
+    float gains[kSplitChunk];
+
+    for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
-        float fullMax = 0.0f;
-        float highMax = 0.0f;
-        for (int ch = 0; ch < numChannels; ++ch)
-        {
-            const float x = channels[ch][i];
-            bands[ch] = splitSample (deEssSplit, ch, x);
-            smoothToward (de.deEssFullEnv[ch], std::abs (x), envelopeAttack, envelopeRelease);
-            smoothToward (de.deEssHighEnv[ch], std::abs (bands[ch].high), envelopeAttack, envelopeRelease);
-            fullMax = std::max (fullMax, de.deEssFullEnv[ch]);
-            highMax = std::max (highMax, de.deEssHighEnv[ch]);
-        }
+        const int length = std::min (kSplitChunk, numSamples - chunkStart);
+        bands.split (deEssSplit, channels, chunkStart, length);
 
-        // The cut follows how close the high band comes to the full band.
-        float targetDb = 0.0f;
-        if (on && fullMax > 0.0f)
+        for (int i = 0; i < length; ++i)
         {
-            const float fullDb = detectorDb (fullMax);
-            if (fullDb > kMinFullBandDb)
+            const EnvelopeLanes magnitudes { std::abs (channels[0][chunkStart + i]), std::abs (channels[right][chunkStart + i]),
+                                             std::abs (bands.high[0][i]), std::abs (bands.high[right][i]) };
+            smoothToward (envelopes, magnitudes, envelopeAttack, envelopeRelease);
+            const float fullMax = std::max (std::max (0.0f, envelopes[0]), envelopes[1]);
+            const float highMax = std::max (std::max (0.0f, envelopes[2]), envelopes[3]);
+
+            // The cut follows how close the high band comes to the full band.
+            float targetDb = 0.0f;
+            if (on && fullMax > quietFullBand && highMax > fullMax * quietHighShare)
             {
-                const float overDb = detectorDb (highMax) - fullDb + triggerDb;
-                if (overDb > 0.0f)
+                const auto levelsDb = detectorLevelDb (fastmath::Double2 { fullMax, highMax });
+                const auto fullDb = (float) levelsDb[0];
+                const float overDb = (float) levelsDb[1] - fullDb + triggerDb;
+                if (fullDb > kMinFullBandDb && overDb > 0.0f)
                     targetDb = std::min (overDb * slope, maxCutDb);
             }
+
+            smoothToward (cutDb, targetDb, cutAttack, cutRelease);
+            gains[i] = -cutDb;
         }
 
-        smoothToward (de.deEssCutDb, targetDb, cutAttack, cutRelease);
-        const float gain = highGain (-de.deEssCutDb);
-        const float wetAmount = wet.at (i);
+        cutGainsInPlace (gains, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
-            channels[ch][i] = WetGlide::blend (channels[ch][i], bands[ch].high * gain + bands[ch].low, wetAmount);
+        {
+            float* samples = channels[ch] + chunkStart;
+            for (int i = 0; i < length; ++i)
+                samples[i] = WetGlide::blend (samples[i], bands.high[ch][i] * gains[i] + bands.low[ch][i], wet.at (chunkStart + i));
+        }
     }
 
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        de.deEssFullEnv[ch] = envelopes[ch];
+        de.deEssHighEnv[ch] = envelopes[2 + ch];
+    }
+    de.deEssCutDb = cutDb;
     de.deEssRamp = wet.target;
 }

@@ -20,6 +20,10 @@ constexpr double kSpeechLevelSeconds = 0.8;
 constexpr double kThresholdSeconds = 0.7;
 constexpr double kMinGainTimeMs = 0.001;
 
+// The gains wait in a buffer of this many samples on the stack, so that they
+// are turned linear two at a time.
+constexpr int kChunk = 64;
+
 constexpr double kMeanSquareFloor = 1.0e-12;
 constexpr float kEnvelopeFloor = 1.0e-6f;
 
@@ -55,7 +59,7 @@ void ExpanderState::restartTracker (float thresholdDb)
     expAutoThrDb = thresholdDb;
 }
 
-float ExpanderState::trackThreshold (float mono, const ExpanderSettings& s)
+float ExpanderState::followSpeech (float mono, const ExpanderSettings& s)
 {
     expSpeechLp = smoothToward (expSpeechLp, mono, s.speechHighPassCoefficient);
     const float highPassed = std::abs (mono - expSpeechLp);
@@ -63,8 +67,11 @@ float ExpanderState::trackThreshold (float mono, const ExpanderSettings& s)
     const float envelopeCoefficient = expSpeechEnv < highPassed ? s.detectorCoefficient : s.envelopeFallCoefficient;
     expSpeechEnv = smoothToward (expSpeechEnv, highPassed, envelopeCoefficient);
     // The floor first: a NaN envelope then reads as the floor.
-    const float envelopeDb = 20.0f * std::log10 (std::max (kEnvelopeFloor, expSpeechEnv));
+    return std::max (kEnvelopeFloor, expSpeechEnv);
+}
 
+float ExpanderState::trackThreshold (float envelopeDb, const ExpanderSettings& s)
+{
     expSpeechHoldDb = envelopeDb > expSpeechHoldDb ? envelopeDb
                                                    : smoothToward (expSpeechHoldDb, envelopeDb, s.holdDecayCoefficient);
 
@@ -80,38 +87,48 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
 {
     const double detectorWeight = 1.0 - s.detectorCoefficient;
     float lowestDb = 0.0f;
-    GainFromDb gainFromDb;
+    float gains[kChunk];
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples; start += kChunk)
     {
-        double thresholdDb = s.thresholdDb;
-        if (s.automatic)
+        const int length = std::min (kChunk, numSamples - start);
+
+        for (int i = 0; i < length; ++i)
         {
-            // Halving before the sum gives the same mean and cannot overflow.
-            const float mono = numChannels == 2 ? 0.5f * channels[0][i] + 0.5f * channels[1][i] : channels[0][i];
-            thresholdDb = trackThreshold (mono, s);
+            const int n = start + i;
+            float speechEnvelope = kEnvelopeFloor;
+            if (s.automatic)
+            {
+                // Halving before the sum gives the same mean and cannot overflow.
+                const float mono = numChannels == 2 ? 0.5f * channels[0][n] + 0.5f * channels[1][n] : channels[0][n];
+                speechEnvelope = followSpeech (mono, s);
+            }
+
+            // std::max keeps the running value over a NaN mean square, so the
+            // level stays a number.
+            double meanSquare = kMeanSquareFloor;
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                const double x = channels[ch][n];
+                expMeanSquare[ch] = expMeanSquare[ch] * s.detectorCoefficient + detectorWeight * x * x;
+                meanSquare = std::max (meanSquare, expMeanSquare[ch]);
+            }
+
+            // Both levels at once: the speech envelope's and the detector's.
+            const auto logs = fastmath::log10 (fastmath::Double2 { speechEnvelope, meanSquare });
+            const double thresholdDb = s.automatic ? trackThreshold (20.0f * (float) logs[0], s) : s.thresholdDb;
+            const auto targetDb = (float) s.curve.gainDb (10.0 * logs[1], thresholdDb);
+
+            const float gainCoefficient = targetDb > expGainStateDb ? s.openCoefficient : s.closeCoefficient;
+            expGainStateDb = smoothToward (expGainStateDb, targetDb, gainCoefficient);
+            lowestDb = std::min (lowestDb, expGainStateDb);
+            gains[i] = expGainStateDb;
         }
 
-        // std::max keeps the running value over a NaN mean square, so the level
-        // stays a number.
-        double meanSquare = kMeanSquareFloor;
+        dbToGainInPlace (gains, length);
         for (int ch = 0; ch < numChannels; ++ch)
-        {
-            const double x = channels[ch][i];
-            expMeanSquare[ch] = expMeanSquare[ch] * s.detectorCoefficient + detectorWeight * x * x;
-            meanSquare = std::max (meanSquare, expMeanSquare[ch]);
-        }
-
-        const double levelDb = 10.0 * std::log10 (meanSquare);
-        const auto targetDb = (float) VocalChannelProcessor::expanderGainDb (levelDb, thresholdDb, s.ratio, s.kneeDb,
-                                                                             s.rangeDb);
-        const float gainCoefficient = targetDb > expGainStateDb ? s.openCoefficient : s.closeCoefficient;
-        expGainStateDb = smoothToward (expGainStateDb, targetDb, gainCoefficient);
-        lowestDb = std::min (lowestDb, expGainStateDb);
-
-        const float gain = gainFromDb (expGainStateDb);
-        for (int ch = 0; ch < numChannels; ++ch)
-            channels[ch][i] *= gain;
+            for (int i = 0; i < length; ++i)
+                channels[ch][start + i] *= gains[i];
     }
 
     return lowestDb;
@@ -170,9 +187,7 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
         millisecondsCoefficient (readFloat (expAttackParam, kDefaultAttackMs), kMinGainTimeMs, sampleRate),
         millisecondsCoefficient (readFloat (expReleaseParam, kDefaultReleaseMs), kMinGainTimeMs, sampleRate),
         thresholdDb,
-        readFloat (expRatioParam, kDefaultRatio),
-        eff.expKneeDb,
-        eff.expRangeDb,
+        ExpanderCurve (readFloat (expRatioParam, kDefaultRatio), eff.expKneeDb, eff.expRangeDb),
         automatic,
     };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Filters.h"
+
 // The expander's settings for one block: smoothing coefficients and the static
 // curve's shape. The threshold is the user's in EXP mode; in AUTO mode the
 // speech tracker replaces it sample by sample.
@@ -14,9 +16,7 @@ struct ExpanderSettings
     float openCoefficient;
     float closeCoefficient;
     double thresholdDb;
-    double ratio;
-    double kneeDb;
-    double rangeDb;
+    ExpanderCurve curve;
     bool automatic;
 };
 
@@ -44,9 +44,13 @@ struct ExpanderState
     // lowest gain state of the block in dB (0 at most).
     float processSamples (float* const* channels, int numChannels, int numSamples, const ExpanderSettings& settings);
 
-    // One sample of the speech tracker on the mono signal; returns the new
-    // automatic threshold.
-    float trackThreshold (float mono, const ExpanderSettings& settings);
+    // One sample of the speech tracker's envelope on the mono signal; returns
+    // the envelope, floored so that its level is a number.
+    float followSpeech (float mono, const ExpanderSettings& settings);
+
+    // One sample of the speech tracker from the envelope's level; returns the
+    // new automatic threshold.
+    float trackThreshold (float envelopeDb, const ExpanderSettings& settings);
 
     // An infinite or NaN sample would stay in the detectors for good, closing
     // the expander and stopping the tracker; such state starts afresh.

@@ -11,8 +11,6 @@ constexpr float kAntiBoomCrossoverHz = 80.0f;
 constexpr float kAntiBoomDetectHz = 100.0f;
 constexpr float kDeEssCrossoverHz = 5500.0f;
 constexpr float kLowCompCrossoverHz = 130.0f;
-
-constexpr double kHardKneeDb = CompressorCurve::kHardKneeDb;
 } // namespace
 
 void BandSplit::build (double sampleRate, float crossoverHz)
@@ -29,17 +27,20 @@ void BandSplit::build (double sampleRate, float crossoverHz)
             hp[ch][section].coefficients = high;
         }
     }
+
+    for (int section = 0; section < 2; ++section)
+    {
+        lowSections[section].copyCoefficients (lp[0][section]);
+        highSections[section].copyCoefficients (hp[0][section]);
+    }
 }
 
 void BandSplit::reset()
 {
-    for (int ch = 0; ch < 2; ++ch)
+    for (int section = 0; section < 2; ++section)
     {
-        for (int section = 0; section < 2; ++section)
-        {
-            lp[ch][section].reset();
-            hp[ch][section].reset();
-        }
+        lowSections[section].reset();
+        highSections[section].reset();
     }
 }
 
@@ -261,6 +262,65 @@ void processStereoCascade (StereoBiquad* const* sections, int numSections, float
         processCascade<false> (sections, numSections, left, nullptr, numSamples, flushTinyState);
 }
 
+namespace
+{
+// Both bands of the split over a stretch: the first sections of the low and the
+// high band share one vector (lanes 0 and 1: left and right of the low band,
+// lanes 2 and 3: of the high band), their second sections another. The mono
+// pass feeds the right lanes zeros and never stores them.
+template <bool stereo>
+void splitBands (BandSplit& split, const float* left, const float* right, float* const low[2], float* const high[2],
+                 int numSamples)
+{
+    std::array<Float4, 5> coefficients[2];
+    Float4 s1[2], s2[2];
+
+    for (int stage = 0; stage < 2; ++stage)
+    {
+        const auto& l = split.lowSections[stage];
+        const auto& h = split.highSections[stage];
+        for (size_t c = 0; c < 5; ++c)
+            coefficients[stage][c] = Float4 { l.coefficients[c], l.coefficients[c], h.coefficients[c], h.coefficients[c] };
+        s1[stage] = Float4 { l.state1[0], l.state1[1], h.state1[0], h.state1[1] };
+        s2[stage] = Float4 { l.state2[0], l.state2[1], h.state2[0], h.state2[1] };
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float r = stereo ? right[i] : 0.0f;
+        const Float4 x { left[i], r, left[i], r };
+        const Float4 first = biquadStep (x, coefficients[0], s1[0], s2[0]);
+        const Float4 bands = biquadStep (first, coefficients[1], s1[1], s2[1]);
+
+        low[0][i] = bands[0];
+        high[0][i] = bands[2];
+        if constexpr (stereo)
+        {
+            low[1][i] = bands[1];
+            high[1][i] = bands[3];
+        }
+    }
+
+    for (int stage = 0; stage < 2; ++stage)
+    {
+        for (int ch = 0; ch < (stereo ? 2 : 1); ++ch)
+        {
+            storeState (split.lowSections[stage], ch, s1[stage][ch], s2[stage][ch], false);
+            storeState (split.highSections[stage], ch, s1[stage][2 + ch], s2[stage][2 + ch], false);
+        }
+    }
+}
+} // namespace
+
+void BandSplit::split (const float* left, const float* right, float* const low[2], float* const high[2],
+                       int numSamples) noexcept
+{
+    if (right != nullptr)
+        splitBands<true> (*this, left, right, low, high, numSamples);
+    else
+        splitBands<false> (*this, left, nullptr, low, high, numSamples);
+}
+
 void VocalChannelProcessor::rbjBiquad (int type, double frequencyHz, double q, double gainDb, double fs,
                                        double& b0, double& b1, double& b2, double& a1, double& a2)
 {
@@ -316,20 +376,7 @@ double VocalChannelProcessor::compStaticGainDb (double levelDb, double threshold
 double VocalChannelProcessor::expanderGainDb (double levelDb, double thresholdDb, double ratio, double kneeDb,
                                               double rangeDb)
 {
-    const auto d = levelDb - thresholdDb;
-    const auto slope = std::fmax (ratio, 1.0) - 1.0;
-    double g;
-
-    if (kneeDb <= kHardKneeDb)
-        g = d < 0.0 ? slope * d : 0.0;
-    else if (2.0 * d >= kneeDb)
-        g = 0.0;
-    else if (2.0 * d <= -kneeDb)
-        g = slope * d;
-    else
-        g = -slope * (d - kneeDb / 2.0) * (d - kneeDb / 2.0) / (2.0 * kneeDb);
-
-    return -rangeDb > g ? -rangeDb : g;
+    return ExpanderCurve (ratio, kneeDb, rangeDb).gainDb (levelDb, thresholdDb);
 }
 
 // Runs on the audio thread while the high-pass glides: the designs are computed

@@ -31,16 +31,17 @@ inline void writeBiquad (IirFilter& filter, const std::array<float, 6>& coeffici
     *filter.coefficients = coefficients;
 }
 
-// Fourth-order Linkwitz-Riley band split: two Butterworth sections in series per
-// band and channel. All four sections of one band share one coefficient object.
-struct BandSplit
+// One sample through a biquad in transposed direct form II with the arithmetic
+// of IirFilter::processSample, for one channel or for every lane of a vector:
+// c holds b0, b1, b2, a1 and a2, the states s1 and s2 move on.
+template <typename Value, typename Coefficients>
+Value biquadStep (Value x, const Coefficients& c, Value& s1, Value& s2) noexcept
 {
-    IirFilter lp[2][2];
-    IirFilter hp[2][2];
-
-    void build (double sampleRate, float crossoverHz);
-    void reset();
-};
+    const Value y = (x * c[0]) + s1;
+    s1 = (x * c[1]) - (y * c[3]) + s2;
+    s2 = (x * c[2]) - (y * c[4]);
+    return y;
+}
 
 // One second-order section of a cascade that runs two channels at once: its
 // coefficients as IirCoefficients holds a biquad (b0, b1, b2, a1, a2) and the
@@ -66,6 +67,25 @@ struct StereoBiquad
 // samples, so their recursions overlap instead of waiting on one another.
 void processStereoCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
                            bool flushTinyState) noexcept;
+
+// Fourth-order Linkwitz-Riley band split: two Butterworth sections in series per
+// band. The framework's filters hold the designs, per channel and section, all
+// four of one band sharing one coefficient object; the stereo sections copy
+// them and run the split with the arithmetic of the filters' processSample.
+struct BandSplit
+{
+    IirFilter lp[2][2];
+    IirFilter hp[2][2];
+    StereoBiquad lowSections[2];
+    StereoBiquad highSections[2];
+
+    void build (double sampleRate, float crossoverHz);
+    void reset();
+
+    // Both bands of a stretch of one channel (right and the second band
+    // pointers unused) or two.
+    void split (const float* left, const float* right, float* const low[2], float* const high[2], int numSamples) noexcept;
+};
 
 // A fractional delay with third-order Lagrange interpolation: the arithmetic of
 // juce::dsp::DelayLine<float, Lagrange3rd> with one push and one pop per sample,
@@ -368,6 +388,22 @@ inline void tanhInPlace (float* values, int count) noexcept
         values[i] = (float) fastmath::tanh ((double) values[i]);
 }
 
+// Replaces every value by f of it, two at a time: f takes and returns one
+// double or a Double2, and the odd value at the end goes alone.
+template <typename Value, typename Function>
+void convertInPlace (Value* values, int count, Function f) noexcept
+{
+    int i = 0;
+    for (; i + 2 <= count; i += 2)
+    {
+        const auto converted = f (fastmath::Double2 { (double) values[i], (double) values[i + 1] });
+        values[i] = (Value) converted[0];
+        values[i + 1] = (Value) converted[1];
+    }
+    if (i < count)
+        values[i] = (Value) f ((double) values[i]);
+}
+
 // The soft-knee compressor curve of compStaticGainDb with its slope worked out
 // once, for one level or for two at a time.
 struct CompressorCurve
@@ -396,5 +432,36 @@ struct CompressorCurve
         const Value intoKnee = d + kneeDb / 2.0;
         return fastmath::select (2.0 * d > kneeDb, slope * d,
                                  fastmath::select (2.0 * d > -kneeDb, slope * intoKnee * intoKnee / (2.0 * kneeDb), none));
+    }
+};
+
+// The expander's curve of expanderGainDb with its slope worked out once. The
+// threshold comes with each level, as the automatic threshold moves per sample.
+struct ExpanderCurve
+{
+    double kneeDb;
+    double rangeDb;
+    double slope;
+
+    ExpanderCurve (double ratio, double knee, double range) noexcept
+        : kneeDb (knee), rangeDb (range), slope (std::fmax (ratio, 1.0) - 1.0)
+    {
+    }
+
+    double gainDb (double levelDb, double thresholdDb) const noexcept
+    {
+        const double d = levelDb - thresholdDb;
+        double g;
+
+        if (kneeDb <= CompressorCurve::kHardKneeDb)
+            g = d < 0.0 ? slope * d : 0.0;
+        else if (2.0 * d >= kneeDb)
+            g = 0.0;
+        else if (2.0 * d <= -kneeDb)
+            g = slope * d;
+        else
+            g = -slope * (d - kneeDb / 2.0) * (d - kneeDb / 2.0) / (2.0 * kneeDb);
+
+        return -rangeDb > g ? -rangeDb : g;
     }
 };

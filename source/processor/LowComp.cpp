@@ -9,6 +9,11 @@ constexpr double kThresholdDb = -20.0;
 constexpr double kRatio = 3.0;
 constexpr double kKneeDb = 8.0;
 
+// An envelope this far below the knee is sure to leave the gain at 0 dB,
+// whatever the rounding of its level in dB: a chunk that stays there takes no
+// levels.
+constexpr double kSureMarginDb = 0.01;
+
 // A low band 100 dB down is silent already (the gain rule), so a deeper
 // reduction reports as 100 dB; an infinite level would otherwise report an
 // infinite one.
@@ -46,34 +51,65 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     const float makeup = dbToGain (eff.lowCompMakeupDb);
     const float attack = smoothingCoefficient (kAttackSeconds, sampleRate);
     const float release = smoothingCoefficient (kReleaseSeconds, sampleRate);
+    const CompressorCurve curve (kThresholdDb, kRatio, kKneeDb);
+    const float belowKnee = dbToGain ((float) (kThresholdDb - kKneeDb / 2.0 - kSureMarginDb));
     const WetGlide wet (lc.lowCompRamp, on ? juce::jlimit (0.0f, 1.0f, eff.lowCompMix) : 0.0f, numSamples);
-    GainFromDb lowGain;
-    float* channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
-    SplitBands bands[2] {};
+    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
+
+    // The envelopes live in locals, which no store to the audio can touch.
+    float envelope[2] = { lc.lowCompEnv[0], lc.lowCompEnv[1] };
     float deepestReductionDb = 0.0f;
 
-    for (int i = 0; i < numSamples; ++i)
+    // Per sample of a chunk: the linked envelope, then its level in dB, then the
+    // gain in dB, then linear.
+    SplitChunk bands;
+    float gains[kSplitChunk];
+
+    for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
-        const float wetAmount = wet.at (i);
+        const int length = std::min (kSplitChunk, numSamples - chunkStart);
+        bands.split (lowCompSplit, channels, chunkStart, length);
 
         // One envelope for both channels, so the stereo image stays put.
-        float linkedEnvelope = 0.0f;
-        for (int ch = 0; ch < numChannels; ++ch)
+        float loudest = 0.0f;
+        for (int i = 0; i < length; ++i)
         {
-            bands[ch] = splitSample (lowCompSplit, ch, channels[ch][i]);
-            smoothToward (lc.lowCompEnv[ch], std::abs (bands[ch].low), attack, release);
-            linkedEnvelope = std::max (linkedEnvelope, lc.lowCompEnv[ch]);
+            float linkedEnvelope = 0.0f;
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                smoothToward (envelope[ch], std::abs (bands.low[ch][i]), attack, release);
+                linkedEnvelope = std::max (linkedEnvelope, envelope[ch]);
+            }
+            gains[i] = linkedEnvelope;
+            loudest = std::max (loudest, linkedEnvelope);
         }
 
-        const auto gainDb = (float) compStaticGainDb (detectorDb (linkedEnvelope), kThresholdDb, kRatio, kKneeDb);
-        const float lowBandGain = lowGain (gainDb) * makeup;
+        if (loudest < belowKnee)
+        {
+            std::fill_n (gains, length, 1.0f);
+        }
+        else
+        {
+            detectorDbInPlace (gains, length);
+            for (int i = 0; i < length; ++i)
+            {
+                gains[i] = (float) curve.gainDb ((double) gains[i]);
+                deepestReductionDb = std::max (deepestReductionDb, -gains[i]);
+            }
+            dbToGainInPlace (gains, length);
+        }
 
         for (int ch = 0; ch < numChannels; ++ch)
-            channels[ch][i] = WetGlide::blend (channels[ch][i], bands[ch].low * lowBandGain + bands[ch].high, wetAmount);
-
-        deepestReductionDb = std::max (deepestReductionDb, -gainDb);
+        {
+            float* samples = channels[ch] + chunkStart;
+            for (int i = 0; i < length; ++i)
+                samples[i] = WetGlide::blend (samples[i], bands.low[ch][i] * (gains[i] * makeup) + bands.high[ch][i],
+                                              wet.at (chunkStart + i));
+        }
     }
 
+    lc.lowCompEnv[0] = envelope[0];
+    lc.lowCompEnv[1] = envelope[1];
     lc.lowCompRamp = wet.target;
 
     // A block that fades the stage out shows no reduction.

@@ -56,18 +56,27 @@ struct WetGlide
     static float blend (float dry, float wet, float amount) noexcept { return dry + (wet - dry) * amount; }
 };
 
-struct SplitBands
-{
-    float low;
-    float high;
-};
+// The stages work their blocks in chunks of this many samples: the split runs
+// over a whole chunk first, its bands, levels and gains waiting on the stack.
+// Nothing the stages compute feeds back into the split's input, so each sample
+// still sees the same bands.
+constexpr int kSplitChunk = 64;
 
-// One sample of one channel through both halves of a Linkwitz-Riley split.
-inline SplitBands splitSample (BandSplit& split, int channel, float x) noexcept
+// Both bands of a chunk, per channel.
+struct SplitChunk
 {
-    return { split.lp[channel][1].processSample (split.lp[channel][0].processSample (x)),
-             split.hp[channel][1].processSample (split.hp[channel][0].processSample (x)) };
-}
+    float low[2][kSplitChunk];
+    float high[2][kSplitChunk];
+
+    // The chunk of `length` samples at `start` through the split; one channel
+    // when the second is null.
+    void split (BandSplit& bandSplit, float* const channels[2], int start, int length) noexcept
+    {
+        float* const lows[2] = { low[0], low[1] };
+        float* const highs[2] = { high[0], high[1] };
+        bandSplit.split (channels[0] + start, channels[1] != nullptr ? channels[1] + start : nullptr, lows, highs, length);
+    }
+};
 
 // One-pole coefficient in single precision for the per-sample loops.
 inline float smoothingCoefficient (double seconds, double sampleRate)
@@ -83,10 +92,53 @@ inline void smoothToward (float& state, float target, float risingCoefficient, f
     state = c * state + (1.0f - c) * target;
 }
 
-// A detector's level in dB, never below -120 (silence included).
-inline float detectorDb (float magnitude) noexcept
+// fastDbToGain of a chunk of gains in dB, in place. A gain within 1e-7 dB of
+// 0 dB rounds to exactly 1, so a chunk whose gains all stay that close (a cut
+// at rest, or all but gone after its release) is set to 1 without converting.
+inline void cutGainsInPlace (float* gainsDb, int count) noexcept
 {
-    constexpr float floorDb = -120.0f;
-    return magnitude > 0.0f ? std::fmax (20.0f * std::log10 (magnitude), floorDb) : floorDb;
+    constexpr float unityWithinDb = 1.0e-7f;
+
+    bool unity = true;
+    for (int i = 0; i < count; ++i)
+        unity = unity && std::abs (gainsDb[i]) < unityWithinDb;
+
+    if (unity)
+        std::fill_n (gainsDb, count, 1.0f);
+    else
+        dbToGainInPlace (gainsDb, count);
 }
 
+// Four envelopes side by side in one vector.
+using EnvelopeLanes = float __attribute__ ((vector_size (16)));
+
+// smoothToward in every lane.
+inline void smoothToward (EnvelopeLanes& state, EnvelopeLanes target, float risingCoefficient, float fallingCoefficient) noexcept
+{
+    using Mask = decltype (state < target);
+    const Mask rising = state < target;
+    const auto c = (EnvelopeLanes) ((rising & (Mask) (EnvelopeLanes {} + risingCoefficient))
+                                    | (~rising & (Mask) (EnvelopeLanes {} + fallingCoefficient)));
+    state = c * state + (1.0f - c) * target;
+}
+
+// A detector's level in dB, never below -120 (silence and NaN included), for
+// one magnitude or two at a time.
+template <typename Value>
+Value detectorLevelDb (Value magnitude) noexcept
+{
+    constexpr double floorDb = -120.0;
+    const Value db = 20.0 * fastmath::log10 (magnitude);
+    return fastmath::select ((magnitude > 0.0) & (db > floorDb), db, Value {} + floorDb);
+}
+
+inline float detectorDb (float magnitude) noexcept
+{
+    return (float) detectorLevelDb ((double) magnitude);
+}
+
+// detectorDb of every value, in place, two at a time.
+inline void detectorDbInPlace (float* values, int count) noexcept
+{
+    convertInPlace (values, count, [] (auto magnitude) { return detectorLevelDb (magnitude); });
+}

@@ -366,6 +366,67 @@ TEST (Filters, StereoCascadeMatchesTheFiltersBitForBit)
     }
 }
 
+// The band split gives what the framework's filters give, bit for bit: both
+// bands of each channel as its two sections run sample by sample, over blocks
+// that carry the state on, stereo and mono (a mono block leaves the second
+// channel's state alone), and after a reset from scratch.
+TEST (Filters, BandSplitMatchesTheFiltersBitForBit)
+{
+    for (const float crossoverHz : { 80.0f, 5500.0f })
+    {
+        BandSplit split;
+        split.build (48000.0, crossoverHz);
+        split.reset();
+
+        // The framework's filters of a second split, run sample by sample.
+        BandSplit reference;
+        reference.build (48000.0, crossoverHz);
+        const auto resetReference = [&reference]
+        {
+            for (auto* filters : { &reference.lp, &reference.hp })
+                for (auto& channel : *filters)
+                    for (auto& section : channel)
+                        section.reset();
+        };
+        const auto bandsOf = [&reference] (int ch, float x)
+        {
+            return std::pair { reference.lp[ch][1].processSample (reference.lp[ch][0].processSample (x)),
+                               reference.hp[ch][1].processSample (reference.hp[ch][0].processSample (x)) };
+        };
+
+        juce::Random random (11);
+        for (int block = 0; block < 12; ++block)
+        {
+            if (block == 9)
+            {
+                split.reset();
+                resetReference();
+            }
+
+            const int blockSize = std::array<int, 4> { 64, 1, 37, 5 }[(size_t) block % 4];
+            const int numChannels = block % 3 == 2 ? 1 : 2;
+            float input[2][64], low[2][64], high[2][64];
+            for (auto& channel : input)
+                for (auto& x : channel)
+                    x = random.nextFloat() - 0.5f;
+
+            float* const lows[2] = { low[0], low[1] };
+            float* const highs[2] = { high[0], high[1] };
+            split.split (input[0], numChannels == 2 ? input[1] : nullptr, lows, highs, blockSize);
+
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                for (int i = 0; i < blockSize; ++i)
+                {
+                    const auto [expectedLow, expectedHigh] = bandsOf (ch, input[ch][i]);
+                    ASSERT_EQ (low[ch][i], expectedLow) << crossoverHz << " Hz, block " << block << ", sample " << i;
+                    ASSERT_EQ (high[ch][i], expectedHigh) << crossoverHz << " Hz, block " << block << ", sample " << i;
+                }
+            }
+        }
+    }
+}
+
 // The voice's delay gives what the framework's Lagrange delay line gives, bit for
 // bit, for whole and fractional delays, delays changed between blocks and delays
 // clamped at either end.

@@ -1,7 +1,10 @@
 #include "SplitStageRun.h"
+#include "processor/SplitStage.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 // The life cycle the anti-boom, de-esser and low-band compressor share: dormant
 // (bit for bit), switched on (fresh state, fade in over one block), running,
@@ -280,6 +283,59 @@ TEST (SplitStages, ProcessBlockAllocatesNothingWhileTheyRunAndSwitch)
 
             EXPECT_EQ (allocations, 0) << c.name << " " << blockSize;
             EXPECT_TRUE (allRan) << c.name << " " << blockSize;
+        }
+    }
+}
+
+// The detectors' levels stay within a millionth of 20 log10 of the magnitude,
+// floored at -120 dB, with silence, negative values and NaN on the floor; two
+// at a time they are the same as one at a time.
+TEST (SplitStages, DetectorLevelsStayWithinAMillionthOfTheExactRule)
+{
+    std::vector<float> magnitudes;
+    for (double m = 1.0e-7; m < 1.0e3; m *= 1.0013)
+        magnitudes.push_back ((float) m);
+
+    for (const float m : magnitudes)
+    {
+        const double exact = std::fmax (20.0 * std::log10 ((double) m), -120.0);
+        ASSERT_NEAR (detectorDb (m), exact, 1.0e-6 * std::abs (exact)) << m;
+    }
+
+    for (const float floored : { 0.0f, -1.0f, 1.0e-7f, std::numeric_limits<float>::denorm_min(), std::nanf ("") })
+        EXPECT_EQ (detectorDb (floored), -120.0f) << floored;
+
+    auto levels = magnitudes;
+    detectorDbInPlace (levels.data(), (int) levels.size());
+    for (size_t i = 0; i < levels.size(); ++i)
+        ASSERT_EQ (levels[i], detectorDb (magnitudes[i])) << magnitudes[i];
+}
+
+// A chunk of cut gains that all stay within 1e-7 dB of 0 dB is set to 1
+// without converting: exactly what converting gives. One gain further out
+// converts the whole chunk.
+TEST (SplitStages, CutGainsAtRestAreWhatConvertingGives)
+{
+    const std::vector<std::vector<float>> chunks = {
+        { 0.0f, -0.0f, -9.9e-8f, -1.0e-12f, 9.9e-8f },
+        { 0.0f, -2.0e-7f, -1.0e-7f, -5.0e-7f },
+        { -3.0f, 0.0f, -1.0e-9f },
+        { 0.0f, std::nanf (""), 0.0f },
+    };
+
+    for (const auto& chunk : chunks)
+    {
+        auto gains = chunk;
+        auto converted = chunk;
+        cutGainsInPlace (gains.data(), (int) gains.size());
+        dbToGainInPlace (converted.data(), (int) converted.size());
+
+        for (size_t i = 0; i < chunk.size(); ++i)
+        {
+            if (std::isnan (converted[i]))
+                EXPECT_TRUE (std::isnan (gains[i])) << chunk[i];
+            else
+                EXPECT_EQ (gains[i], converted[i]) << chunk[i];
         }
     }
 }
