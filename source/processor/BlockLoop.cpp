@@ -48,38 +48,33 @@ void replaceNonFiniteInput (juce::AudioBuffer<float>& buffer, int numSamples)
 
 void VocalChannelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    const int numSamples = buffer.getNumSamples();
-    fillChannelsWithoutInput (buffer, numSamples);
-    if (! prepared)
-        return;
-
-    juce::ScopedNoDenormals noDenormals;
-    runChain (buffer, numSamples);
-
-    totalGrDb.store (agcGrDb + voiceGrDb + lowCompGrDb + optoGrDb + limGrDb, std::memory_order_relaxed);
-    publishLevel (buffer, numSamples, outPeakDb, outPeakHoldDb);
+    processWithBypass (buffer, false);
 }
 
 // Bypassed, the input leaves through the dry ring: delayed by the reported
 // latency like the processed signal, so toggling bypass does not jump in time.
 // The chain keeps running underneath, so on the way back its look-ahead lines
 // and detectors hold the current signal instead of audio from before the bypass.
-// The meters show what is heard: the output cells measure the delayed input and
-// no reduction is shown, while the input cells keep measuring the input.
 void VocalChannelProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    processWithBypass (buffer, true);
+}
+
+// The meters show what is heard: the output cells measure the output after the
+// bypass fade, the reductions count as far as the processed signal is heard,
+// while the input cells keep measuring the input.
+void VocalChannelProcessor::processWithBypass (juce::AudioBuffer<float>& buffer, bool bypassed)
 {
     const int numSamples = buffer.getNumSamples();
     fillChannelsWithoutInput (buffer, numSamples);
-    if (! prepared)
+    // A block without samples (a host flushing parameter changes) leaves every
+    // ramp and glide where it is, so the next block with audio still ramps.
+    if (! prepared || numSamples == 0)
         return;
 
     juce::ScopedNoDenormals noDenormals;
     runChain (buffer, numSamples);
-    copyDelayedInput (buffer, numSamples, 0);
-
-    agcGrDb = voiceGrDb = lowCompGrDb = optoGrDb = limGrDb = 0.0f;
-    totalGrDb.store (0.0f, std::memory_order_relaxed);
-    expGainDb.store (0.0f, std::memory_order_relaxed);
+    publishReductions (fadeBypass (buffer, numSamples, bypassed));
     publishLevel (buffer, numSamples, outPeakDb, outPeakHoldDb);
 }
 
@@ -172,9 +167,13 @@ void VocalChannelProcessor::copyDelayedInput (juce::AudioBuffer<float>& buffer, 
 }
 
 // An unchanged gain is one multiply (none at unity); a changed one ramps so that
-// the first sample already moves and the last one reaches the new gain.
+// the first sample already moves and the last one reaches the new gain. With no
+// samples the ramp waits for the next block.
 void VocalChannelProcessor::applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain)
 {
+    if (numSamples <= 0)
+        return;
+
     if (gain == lastGain)
     {
         if (gain != 1.0f)
@@ -183,18 +182,15 @@ void VocalChannelProcessor::applyGainRamp (juce::AudioBuffer<float>& buffer, int
         return;
     }
 
-    if (numSamples > 0)
+    const float step = (gain - lastGain) / (float) numSamples;
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
     {
-        const float step = (gain - lastGain) / (float) numSamples;
-        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        float* samples = buffer.getWritePointer (ch);
+        float running = lastGain;
+        for (int i = 0; i < numSamples; ++i)
         {
-            float* samples = buffer.getWritePointer (ch);
-            float running = lastGain;
-            for (int i = 0; i < numSamples; ++i)
-            {
-                running += step;
-                samples[i] *= running;
-            }
+            running += step;
+            samples[i] *= running;
         }
     }
 
@@ -259,4 +255,72 @@ void VocalChannelProcessor::blendDry (juce::AudioBuffer<float>& buffer, int numS
     }
 
     wetMixCurrent = next;
+}
+
+// An equal-gain raised-cosine fade: the processed and the delayed input run in
+// time with each other and mostly in phase, so their weights sum to one to keep
+// the level, and the curve starts and ends flat so the fade has no corner.
+float VocalChannelProcessor::bypassDryShare (int fadePosition) const
+{
+    constexpr double kPi = 3.141592653589793;
+    return (float) (0.5 - 0.5 * std::cos (kPi * fadePosition / bypassFadeLength));
+}
+
+// Moves the fade one step per sample toward the side the host asks for and
+// blends the first two channels (further channels are the delayed input on both
+// sides). Returns the processed share at the end of the block.
+float VocalChannelProcessor::fadeBypass (juce::AudioBuffer<float>& buffer, int numSamples, bool bypassed)
+{
+    const int target = bypassed ? bypassFadeLength : 0;
+    // Nothing was heard before the first block after a preparation: it takes
+    // its side at once.
+    if (! bypassSideKnown)
+    {
+        bypassFadePos = target;
+        bypassSideKnown = true;
+    }
+
+    if (bypassFadePos == target)
+    {
+        if (bypassed)
+            copyDelayedInput (buffer, numSamples, 0);
+        return bypassed ? 0.0f : 1.0f;
+    }
+
+    const int step = bypassed ? 1 : -1;
+    const int numChannels = numProcessedChannels (buffer);
+    float* const* samples = buffer.getArrayOfWritePointers();
+    const float* const* dry = dryBuffer.getArrayOfReadPointers();
+    int position = bypassFadePos;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        if (position != target)
+            position += step;
+        if (position == 0)
+            continue;
+
+        const float dryShare = bypassDryShare (position);
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            const float processed = samples[ch][i];
+            samples[ch][i] = position == bypassFadeLength ? dry[ch][i] : processed + (dry[ch][i] - processed) * dryShare;
+        }
+    }
+    bypassFadePos = position;
+    return 1.0f - bypassDryShare (position);
+}
+
+// The reduction cells count as far as the processed signal is heard, so the
+// display follows a bypass fade and shows none while bypassed.
+void VocalChannelProcessor::publishReductions (float processedShare)
+{
+    if (processedShare < 1.0f)
+    {
+        for (float* cell : { &agcGrDb, &voiceGrDb, &lowCompGrDb, &optoGrDb, &limGrDb })
+            *cell *= processedShare;
+        const float expanderDb = expGainDb.load (std::memory_order_relaxed);
+        expGainDb.store (processedShare > 0.0f ? expanderDb * processedShare : 0.0f, std::memory_order_relaxed);
+    }
+
+    totalGrDb.store (agcGrDb + voiceGrDb + lowCompGrDb + optoGrDb + limGrDb, std::memory_order_relaxed);
 }

@@ -4,11 +4,24 @@ namespace
 {
 // A host that announces no usable rate or block size gets these instead.
 constexpr double kFallbackSampleRate = 48000.0;
+// A rate outside these is taken as the nearer one. The top bounds what the
+// look-ahead lines and rings can ask for and keeps every sample count far inside
+// an int; it lies far above any audio interface (768 kHz) and the conformance
+// tools (1.23 MHz). Below the bottom the filter designs' frequencies underflow.
+constexpr double kMinSampleRate = 1.0;
+constexpr double kMaxSampleRate = 3072000.0;
+// The dry buffer is made ready for blocks up to this size at most; a host that
+// announces more still gets longer blocks processed, the buffer growing then.
+constexpr int kMaxPreparedBlockSize = 1 << 20;
 
 constexpr double kVoiceLookaheadAt48k = 484.0;
 constexpr double kReferenceRate = 48000.0;
 constexpr double kOptoLookaheadSeconds = 0.0025;
 constexpr double kLimiterLookaheadSeconds = 0.0015;
+
+// Long enough that toggling the host's bypass does not click, short enough to
+// compare with the bypass at once.
+constexpr double kBypassFadeSeconds = 0.015;
 
 constexpr float kStartHighPassHz = 55.0f;
 constexpr float kDefaultGainDb = 0.0f;
@@ -49,8 +62,10 @@ int VocalChannelProcessor::latencyFor (double fs)
 
 void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpectedSamplesPerBlock)
 {
-    sampleRate = (newSampleRate > 0.0 && std::isfinite (newSampleRate)) ? newSampleRate : kFallbackSampleRate;
-    const int maximumBlockSize = std::max (1, maximumExpectedSamplesPerBlock);
+    sampleRate = (newSampleRate > 0.0 && std::isfinite (newSampleRate))
+                     ? juce::jlimit (kMinSampleRate, kMaxSampleRate, newSampleRate)
+                     : kFallbackSampleRate;
+    const int maximumBlockSize = juce::jlimit (1, kMaxPreparedBlockSize, maximumExpectedSamplesPerBlock);
 
     voice.voiceDelaySamples = voiceDelayFor (sampleRate);
     voice.voiceLookaheadSamples = voiceLookahead (sampleRate);
@@ -100,6 +115,10 @@ void VocalChannelProcessor::prepareDryPath (int maximumBlockSize)
     for (auto& ring : dryRing)
         ring.assign ((size_t) std::max (1, dryRingLen), 0.0f);
     dryRingPos = 0;
+
+    bypassFadeLength = std::max (1, juce::roundToInt (kBypassFadeSeconds * sampleRate));
+    bypassFadePos = 0;
+    bypassSideKnown = false;
 
     // Keeps its memory when it is already large enough.
     dryBuffer.setSize (numChannels, maximumBlockSize, false, false, true);

@@ -139,6 +139,10 @@ public:
     static void applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain);
     void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
     void blendDry (juce::AudioBuffer<float>& buffer, int numSamples);
+    void processWithBypass (juce::AudioBuffer<float>& buffer, bool bypassed);
+    float fadeBypass (juce::AudioBuffer<float>& buffer, int numSamples, bool bypassed);
+    float bypassDryShare (int fadePosition) const;
+    void publishReductions (float processedShare);
     void copyDelayedInput (juce::AudioBuffer<float>& buffer, int numSamples, int firstChannel) const;
 
     static const double kEqFreqDef[kNumEqBands];
@@ -272,6 +276,13 @@ public:
     juce::AudioBuffer<float> dryBuffer;
     int dryRingPos = 0;
     int dryRingLen = 0;
+
+    // The host's bypass fades between the processed output and the delayed
+    // input, one step per sample from 0 (processed) to bypassFadeLength
+    // (bypassed) or back; the side is known once a block has been heard.
+    int bypassFadeLength = 1;
+    int bypassFadePos = 0;
+    bool bypassSideKnown = false;
 
     LimiterState limiter;
 

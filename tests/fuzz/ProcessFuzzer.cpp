@@ -161,16 +161,18 @@ private:
                 block.setSample (ch, i, ch < numInputs ? sample (signal, ch, i, amplitude, period) : 1.0e30f);
 
         const float wetBefore = processor.wetMixCurrent;
+        // While the bypass fades back, the delayed input is still heard.
+        const bool dryHeardBefore = processor.bypassSideKnown && processor.bypassFadePos > 0;
         if (bypassed)
             processor.processBlockBypassed (block, midi);
         else
             processor.processBlock (block, midi);
 
         fuzz::requireFinite (processor, block, numOutputs, numSamples);
-        requireCeiling (block, numSamples, wetBefore);
+        requireCeiling (block, numSamples, wetBefore, dryHeardBefore);
     }
 
-    void requireCeiling (const juce::AudioBuffer<float>& block, int numSamples, float wetBefore)
+    void requireCeiling (const juce::AudioBuffer<float>& block, int numSamples, float wetBefore, bool dryHeardBefore)
     {
         if (! processor.eff.limiterEnabled)
         {
@@ -178,7 +180,7 @@ private:
             return;
         }
 
-        const bool limiterDecides = ! bypassed && wetBefore >= 1.0f && processor.wetMixTarget >= 1.0f;
+        const bool limiterDecides = ! bypassed && ! dryHeardBefore && wetBefore >= 1.0f && processor.wetMixTarget >= 1.0f;
         const int lookahead = processor.limiter.limLookaheadSamples;
         for (int ch = 0; limiterDecides && ch < std::min (2, numOutputs); ++ch)
             for (int i = std::max (0, lookahead + 1 - limiterOnSamples); i < numSamples; ++i)

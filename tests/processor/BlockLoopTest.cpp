@@ -1,4 +1,5 @@
 #include "ChainFixture.h"
+#include "support/Clicks.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,63 @@ TEST (BlockLoop, UnchangedUnityGainLeavesSamplesBitForBit)
             ASSERT_EQ (buffer.getSample (ch, i), input.getSample (ch, i));
 }
 
-TEST (BlockLoop, ZeroSampleBlockTakesTheNewGainWithoutARamp)
+// A block without samples has nothing to ramp: the next block ramps instead of
+// jumping.
+TEST (BlockLoop, ZeroSampleBlockLeavesTheRampToTheNextBlock)
 {
     chain::Buffer empty (2, 0);
     float lastGain = 1.0f;
     VocalChannelProcessor::applyGainRamp (empty, 0, lastGain, 0.5f);
-    EXPECT_EQ (lastGain, 0.5f);
+    EXPECT_EQ (lastGain, 1.0f);
+}
+
+// Hosts send blocks without samples to deliver parameter changes. Such a block
+// changes nothing: the change ramps in the next block with audio exactly as if
+// it had come with that block (it used to jump there, the output gain step by
+// 37x the sine's normal step, the input gain step by 87x).
+TEST (BlockLoop, EmptyBlocksLeaveEveryRampToTheNextBlockWithAudio)
+{
+    struct Case
+    {
+        float uiMode;
+        const char* id;
+        float from, to;
+    };
+    const Case cases[] = { { 1.0f, "out_gain", 0.0f, 12.0f }, { 0.0f, "in_gain", -24.0f, 24.0f }, { 0.0f, "amount", 100.0f, 50.0f } };
+    constexpr int blockSize = 512, numBlocks = 40, changeBlock = 30;
+    const chain::Buffer input = clicks::lowSine (48000.0, blockSize * numBlocks);
+
+    for (const auto& c : cases)
+    {
+        chain::Chain withEmptyBlocks (48000.0, blockSize), reference (48000.0, blockSize);
+        for (auto* chain : { &withEmptyBlocks, &reference })
+        {
+            chain->set ("ui_mode", c.uiMode);
+            chain->set (c.id, c.from);
+            chain->processor.prepareToPlay (48000.0, blockSize);
+        }
+
+        juce::MidiBuffer midi;
+        for (int blockIndex = 0; blockIndex < numBlocks; ++blockIndex)
+        {
+            if (blockIndex == changeBlock)
+            {
+                withEmptyBlocks.set (c.id, c.to);
+                reference.set (c.id, c.to);
+                chain::Buffer empty (2, 0);
+                withEmptyBlocks.processor.processBlock (empty, midi);
+                withEmptyBlocks.processor.processBlockBypassed (empty, midi);
+            }
+
+            chain::Buffer a = chain::slice (input, blockIndex * blockSize, blockSize);
+            chain::Buffer b = chain::slice (input, blockIndex * blockSize, blockSize);
+            withEmptyBlocks.processor.processBlock (a, midi);
+            reference.processor.processBlock (b, midi);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int k = 0; k < blockSize; ++k)
+                    ASSERT_EQ (a.getSample (ch, k), b.getSample (ch, k)) << c.id << " " << blockIndex << " " << k;
+        }
+    }
 }
 
 // The dry signal is the host's input before the input gain, delayed by exactly
@@ -270,13 +322,17 @@ TEST (BlockLoop, HighPassSettlesOnItsTargetForEveryBlockSize)
 }
 
 // The host's bypass outputs every channel as its input delayed by the reported
-// latency, also when it alternates with processing.
+// latency, also when it alternates with processing: at once on the channels the
+// stages leave alone, on the first two once the fade from the processed signal
+// has ended.
 TEST (BlockLoop, BypassKeepsTheReportedLatency)
 {
     chain::Chain chain (48000.0, 256);
     chain.setLayout (juce::AudioChannelSet::createLCR(), juce::AudioChannelSet::createLCR());
     const chain::Buffer input = chain::noise (0.5f, 256 * 24, 17, 3);
+    const int fadeLength = chain.processor.bypassFadeLength;
     juce::MidiBuffer midi;
+    int bypassStart = 0;
 
     for (int blockIndex = 0; blockIndex < 24; ++blockIndex)
     {
@@ -286,23 +342,31 @@ TEST (BlockLoop, BypassKeepsTheReportedLatency)
         if (blockIndex % 8 < 4)
         {
             chain.processor.processBlock (block, midi);
+            bypassStart = start + 256;
             continue;
         }
 
         chain.processor.processBlockBypassed (block, midi);
         for (int k = 0; k < 256; ++k)
             for (int ch = 0; ch < 3; ++ch)
-                ASSERT_EQ (block.getSample (ch, k), delayedSample (input, ch, start + k, chain.latency())) << start + k;
+            {
+                if (ch == 2 || start + k >= bypassStart + fadeLength)
+                {
+                    ASSERT_EQ (block.getSample (ch, k), delayedSample (input, ch, start + k, chain.latency())) << start + k;
+                }
+            }
     }
 }
 
-// The chain keeps running while bypassed: once bypass ends, the output is what
-// it would have been had bypass never been on, with no stale look-ahead audio.
+// The chain keeps running while bypassed: once bypass ends and the fade back to
+// the processed signal is over, the output is what it would have been had
+// bypass never been on, with no stale look-ahead audio.
 TEST (BlockLoop, ProcessingResumesAfterBypassAsIfItHadNeverStopped)
 {
     constexpr int blockSize = 256, numBlocks = 40;
     const chain::Buffer input = chain::noise (0.5f, blockSize * numBlocks, 29);
     chain::Chain bypassed (48000.0, blockSize), reference (48000.0, blockSize);
+    const int fadeEnd = 20 * blockSize + bypassed.processor.bypassFadeLength;
     juce::MidiBuffer midi;
 
     for (int blockIndex = 0; blockIndex < numBlocks; ++blockIndex)
@@ -320,7 +384,7 @@ TEST (BlockLoop, ProcessingResumesAfterBypassAsIfItHadNeverStopped)
             continue;
 
         for (int ch = 0; ch < 2; ++ch)
-            for (int k = 0; k < blockSize; ++k)
+            for (int k = std::max (0, fadeEnd - blockIndex * blockSize); k < blockSize; ++k)
                 ASSERT_EQ (a.getSample (ch, k), b.getSample (ch, k)) << blockIndex << " " << k;
     }
 }
@@ -360,8 +424,10 @@ TEST (BlockLoop, SimpleAmountZeroIsTheDelayedInputWhateverTheInputGain)
 
 // While bypassed the meters show what is heard: the output cells measure the
 // delayed input (the hold cell too, so the hidden processed level never raises
-// it) and no reduction shows; the input cells keep measuring the input. Once
-// bypass ends, every cell is what it would have been had bypass never been on.
+// it) and no reduction shows; the input cells keep measuring the input. During
+// the fades the output cells measure the blend and the reduction shows as far
+// as the processed signal is still heard. Once the fade back is over, every cell
+// is what it would have been had bypass never been on.
 TEST (BlockLoop, BypassMetersShowTheDelayedInputAndNoReduction)
 {
     constexpr int blockSize = 256, numBlocks = 40;
@@ -377,6 +443,8 @@ TEST (BlockLoop, BypassMetersShowTheDelayedInputAndNoReduction)
     // Quiet enough that the delayed input stays well below the limited output.
     const chain::Buffer input = chain::noise (0.1f, blockSize * numBlocks, 37);
     auto& p = bypassed.processor;
+    // The blocks that end inside a fade; the next one ends on the other side.
+    const int fadeBlocks = p.bypassFadeLength / blockSize;
     juce::MidiBuffer midi;
 
     for (int blockIndex = 0; blockIndex < numBlocks; ++blockIndex)
@@ -385,7 +453,9 @@ TEST (BlockLoop, BypassMetersShowTheDelayedInputAndNoReduction)
         chain::Buffer b = chain::slice (input, blockIndex * blockSize, blockSize);
 
         const bool inBypass = blockIndex >= 20 && blockIndex < 30;
-        if (blockIndex == 20)
+        const bool fading = (blockIndex >= 20 && blockIndex < 20 + fadeBlocks) || (blockIndex >= 30 && blockIndex < 30 + fadeBlocks);
+        const bool fullyBypassed = inBypass && blockIndex > 20 + fadeBlocks;
+        if (blockIndex == 20 + fadeBlocks + 1)
             p.outPeakHoldDb.exchange (-100.0f);
 
         if (inBypass)
@@ -396,22 +466,26 @@ TEST (BlockLoop, BypassMetersShowTheDelayedInputAndNoReduction)
 
         const auto& r = reference.processor;
         EXPECT_EQ (p.inPeakDb.load(), r.inPeakDb.load()) << blockIndex;
+        EXPECT_EQ (p.outPeakDb.load(), levelDb (a.getMagnitude (0, blockSize))) << blockIndex;
         if (blockIndex < 20)
             continue;
 
-        if (inBypass)
+        if (fading)
+        {
+            EXPECT_GT (p.totalGrDb.load(), 0.0f) << blockIndex;
+            EXPECT_LT (p.totalGrDb.load(), r.totalGrDb.load()) << blockIndex;
+        }
+        else if (fullyBypassed)
         {
             ASSERT_GT (r.totalGrDb.load(), 6.0f) << "the hidden chain compresses hard";
-            EXPECT_EQ (p.outPeakDb.load(), levelDb (a.getMagnitude (0, blockSize))) << blockIndex;
             EXPECT_LE (p.outPeakDb.load(), levelDb (0.1f)) << blockIndex;
             EXPECT_LE (p.outPeakHoldDb.load(), levelDb (0.1f)) << blockIndex;
             EXPECT_EQ (p.totalGrDb.load(), 0.0f) << blockIndex;
             EXPECT_EQ (p.expGainDb.load(), 0.0f) << blockIndex;
         }
-        else
+        else if (blockIndex > 30 + fadeBlocks)
         {
             EXPECT_EQ (p.outPeakDb.load(), r.outPeakDb.load()) << blockIndex;
-            EXPECT_EQ (p.outPeakDb.load(), levelDb (a.getMagnitude (0, blockSize))) << blockIndex;
             EXPECT_EQ (p.totalGrDb.load(), r.totalGrDb.load()) << blockIndex;
             EXPECT_EQ (p.expGainDb.load(), r.expGainDb.load()) << blockIndex;
         }

@@ -1,6 +1,9 @@
 #include "ChainFixture.h"
+#include "support/ChainChecks.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace
 {
@@ -113,6 +116,59 @@ TEST (Preparation, UnusableRateAndBlockSizeFallBackToWorkingValues)
         p.processBlock (one, midi);
         EXPECT_TRUE (std::isfinite (one.getSample (0, 0)));
     }
+}
+
+// Rates from 1 Hz to 3.072 MHz (the highest interfaces run at 768 kHz,
+// conformance tools go to 1.23 MHz) are taken as they come; a higher one is
+// taken as 3.072 MHz, so no rate makes the buffers and look-ahead lines ask for
+// more than they need there (at 1e11 Hz they asked for about 23 GB) or
+// overflows a sample count (above 1e13 Hz). A lower one is taken as 1 Hz, where
+// the filter designs still hold (at the smallest double they underflowed).
+TEST (Preparation, ExtremeRatesAreBoundedAndRunCleanly)
+{
+    constexpr double kMinRate = 1.0, kMaxRate = 3072000.0;
+    const int maxLatency = VocalChannelProcessor::latencyFor (kMaxRate);
+    ASSERT_LT (maxLatency, 50000);
+
+    for (const double rate : { 4.9e-324, 1.0e-3, 1.0, 768000.0, 1.23e6, 1.0e11, 1.0e13, 1.0e300,
+                               std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity() })
+    {
+        SCOPED_TRACE (rate);
+        const double expected = std::isfinite (rate) ? juce::jlimit (kMinRate, kMaxRate, rate) : 48000.0;
+        chain::Chain chain (rate, 512);
+        auto& p = chain.processor;
+        EXPECT_EQ (p.sampleRate, expected);
+        EXPECT_EQ (chain.latency(), VocalChannelProcessor::latencyFor (expected));
+        EXPECT_LE (p.dryRingLen, maxLatency);
+        EXPECT_LE (p.voice.voiceLookaheadSamples, maxLatency);
+
+        const chain::Buffer input = chain::noise (0.5f, 512 * 8, 3);
+        for (const bool bypassed : { false, true })
+        {
+            chain::Buffer block (input);
+            juce::MidiBuffer midi;
+            for (int start = 0; start < input.getNumSamples(); start += 512)
+            {
+                chain::Buffer view (block.getArrayOfWritePointers(), 2, start, 512);
+                if (bypassed)
+                    p.processBlockBypassed (view, midi);
+                else
+                    p.processBlock (view, midi);
+                ASSERT_EQ (chain_checks::firstNonFiniteSample (view, 2, 512), -1) << start;
+                ASSERT_TRUE (chain_checks::meterCellsAreFinite (p)) << start;
+            }
+        }
+    }
+}
+
+// Preparing for an absurd block size makes the dry buffer ready for blocks up
+// to about a million samples, not the 17 GB that INT_MAX stereo samples need;
+// a longer block still runs (the buffer grows for it).
+TEST (Preparation, AbsurdBlockSizeIsBounded)
+{
+    VocalChannelProcessor p;
+    p.prepareToPlay (48000.0, std::numeric_limits<int>::max());
+    EXPECT_EQ (p.dryBuffer.getNumSamples(), 1 << 20);
 }
 
 TEST (Preparation, BlocksBeforeAnyPreparationPassThroughUnchanged)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace clicks
 {
@@ -35,6 +36,17 @@ inline float stepRatio (const Buffer& output, int changeStart, int changeEnd, in
     const float steady = std::max (largestStep (output, 0, changeStart - settle),
                                    largestStep (output, changeEnd + settle, output.getNumSamples()));
     return largestStep (output, changeStart, changeEnd) / std::max (steady, 1.0e-12f);
+}
+
+// The largest step of [start, end) against the largest step any of the
+// references takes over the same stretch: for a switch between two signals,
+// the step the switch adds to what either of them does there.
+inline float stepRatioAgainst (const Buffer& output, std::initializer_list<const Buffer*> references, int start, int end)
+{
+    float steady = 0.0f;
+    for (const auto* reference : references)
+        steady = std::max (steady, largestStep (*reference, start, end));
+    return largestStep (output, start, end) / std::max (steady, 1.0e-12f);
 }
 
 // Test signals: a low sine, and the benchmark's voice-like signal (formant-shaped
