@@ -65,7 +65,7 @@ void NoiseReductionState::prepare (double sampleRate)
     // The transform and its plans are made once, here, and kept for the
     // processor's life: running them on the audio thread allocates nothing.
     if (nrFft == nullptr)
-        nrFft = std::make_unique<juce::dsp::FFT> (kFftOrder);
+        nrFft = std::make_unique<RealFft> (kFftOrder);
 
     for (int n = 0; n < kFrameSize; ++n)
         nrWindow[n] = 0.5f * (1.0f - std::cos (((float) n * kTwoPi) * (1.0f / (float) kFrameSize)));
@@ -213,7 +213,7 @@ void NoiseReductionState::processFrame (int numChannels, float drAmount)
         float* spectrum = nrSpectrum[ch];
         windowFrame (nrChannels[ch].inRing, spectrum);
         std::fill (spectrum + kFrameSize, spectrum + kSpectrumSize, 0.0f);
-        nrFft->performRealOnlyForwardTransform (spectrum, true);
+        nrFft->forward (spectrum);
     }
 
     const bool deReverbActs = deReverb.computeGain (nrSpectrum, numChannels, drAmount);
@@ -231,7 +231,7 @@ void NoiseReductionState::processFrame (int numChannels, float drAmount)
             }
 
             std::copy (spectrum, spectrum + kHalfSpectrumSize, drBuf);
-            nrFft->performRealOnlyInverseTransform (drBuf);
+            nrFft->inverse (drBuf);
             overlapAdd (nrChannels[ch].outDr, drBuf);
         }
     }
@@ -321,7 +321,7 @@ void NoiseReductionState::cleanChannel (int channelIndex)
         applyGain (k, nrGain[k - 1], nrGain[k + 1]);
     applyGain (last, nrGain[last - 1], nrGain[last]);
 
-    nrFft->performRealOnlyInverseTransform (nrCleanBuf);
+    nrFft->inverse (nrCleanBuf);
     overlapAdd (channel.outClean, nrCleanBuf);
 }
 

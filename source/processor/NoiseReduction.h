@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DeReverb.h"
-
-#include <juce_dsp/juce_dsp.h>
+#include "RealFft.h"
 
 #include <memory>
 
@@ -29,7 +28,7 @@ struct NoiseReductionState : SpectralFrame
         void reset();
     };
 
-    std::unique_ptr<juce::dsp::FFT> nrFft;
+    std::unique_ptr<RealFft> nrFft;
     float nrWindow[kFrameSize] = {};
     float nrWolaNorm = 0.0f;
     NrChannel nrChannels[2];
