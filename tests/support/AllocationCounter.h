@@ -2,10 +2,15 @@
 
 #include <atomic>
 
-// The test binary replaces the global allocation functions so that a test can
-// count heap allocations made by the code under test on the calling thread.
+// The test binary sees every heap allocation made on the calling thread, so a
+// test can count those of the code under test: operator new in all its forms
+// and the C functions (malloc, calloc, realloc, memalign, posix_memalign,
+// aligned_alloc, valloc, pvalloc) that libraries such as FFTW call directly.
 namespace allocation_counter
 {
+// False only on a plain build outside glibc, where just operator new is counted.
+extern const bool countsCFunctions;
+
 class Scope
 {
 public:
