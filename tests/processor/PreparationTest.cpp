@@ -139,8 +139,10 @@ TEST (Preparation, ExtremeRatesAreBoundedAndRunCleanly)
         auto& p = chain.processor;
         EXPECT_EQ (p.sampleRate, expected);
         EXPECT_EQ (chain.latency(), VocalChannelProcessor::latencyFor (expected));
-        EXPECT_LE (p.dryRingLen, maxLatency);
-        EXPECT_LE (p.voice.voiceLookaheadSamples, maxLatency);
+        // Every ring and look-ahead line is sized from these.
+        for (const int size : { p.dryRingLen, p.voice.voiceLookaheadSamples, p.opto.optoLookaheadSamples,
+                                p.limiter.limLookaheadSamples, p.voice.voiceDelayLines[0].getMaximumDelayInSamples() })
+            EXPECT_LE (size, maxLatency);
 
         const chain::Buffer input = chain::noise (0.5f, 512 * 8, 3);
         for (const bool bypassed : { false, true })
