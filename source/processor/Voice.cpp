@@ -77,6 +77,8 @@ void VoiceState::prepareEqualiser()
     }
 
     eqDesignRate = 0.0;
+    eqGliding = false;
+    eqGlidesOnChange = false;
     eqBandInUse.fill (false);
 }
 
@@ -84,32 +86,40 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
 {
     const bool rateChanged = sampleRate != eqDesignRate;
     eqDesignRate = sampleRate;
+    const int glideSamples = eqGlidesOnChange && ! rateChanged ? (int) std::lround (kEqGlideSeconds * sampleRate) : 0;
 
     for (int band = 0; band < EffectiveSettings::kNumEqBands; ++band)
     {
-        // The broadband gain rides on band 0's numerator.
-        const EqBandDesign design { eff.eqFreqHz[band], eff.eqQ[band], eff.eqGainDb[band],
+        const EqBandDesign target { eff.eqFreqHz[band], eff.eqQ[band], eff.eqGainDb[band],
                                     band == 0 ? std::pow (10.0, broadbandGainDb / 20.0) : 1.0 };
-        auto& last = eqDesigns[(size_t) band];
+        auto& glide = eqBands[(size_t) band];
 
-        if (design == last && ! rateChanged)
+        if (target == glide.target() && ! rateChanged)
             continue;
 
-        last = design;
+        glide.glideTo (target, glideSamples);
 
-        double b0, b1, b2, a1, a2;
-        VocalChannelProcessor::rbjBiquad (VocalChannelProcessor::kEqType[band], design.frequencyHz, design.q,
-                                          design.gainDb, sampleRate, b0, b1, b2, a1, a2);
-
-        const std::array<float, 6> coefficients { (float) (b0 * design.numeratorGain), (float) (b1 * design.numeratorGain),
-                                                  (float) (b2 * design.numeratorGain), 1.0f, (float) a1, (float) a2 };
-        writeBiquad (eqL[(size_t) band], coefficients);
-        writeBiquad (eqR[(size_t) band], coefficients);
-        eqSections[(size_t) band].copyCoefficients (eqL[(size_t) band]);
-
-        if (! isPassThrough (coefficients))
-            eqBandInUse[(size_t) band] = true;
+        if (glide.isMoving())
+            eqGliding = true;
+        else
+            designBand (band, target);
     }
+}
+
+void VoiceState::designBand (int band, const EqBandDesign& design)
+{
+    double b0, b1, b2, a1, a2;
+    VocalChannelProcessor::rbjBiquad (VocalChannelProcessor::kEqType[band], design.frequencyHz, design.q, design.gainDb,
+                                      eqDesignRate, b0, b1, b2, a1, a2);
+
+    const std::array<float, 6> coefficients { (float) (b0 * design.numeratorGain), (float) (b1 * design.numeratorGain),
+                                              (float) (b2 * design.numeratorGain), 1.0f, (float) a1, (float) a2 };
+    writeBiquad (eqL[(size_t) band], coefficients);
+    writeBiquad (eqR[(size_t) band], coefficients);
+    eqSections[(size_t) band].copyCoefficients (eqL[(size_t) band]);
+
+    if (! isPassThrough (coefficients))
+        eqBandInUse[(size_t) band] = true;
 }
 
 void VoiceState::setDelay (float trimSamples)
@@ -167,10 +177,35 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
     return deepestDb;
 }
 
-// The bands in use run over the whole block in turn, both channels together:
-// the same arithmetic per sample as band after band per sample, except that a
-// state below 1e-8 is flushed to zero at the end of the block.
 void VoiceState::equalise (float* left, float* right, int numSamples)
+{
+    for (int start = 0; start < numSamples;)
+    {
+        const int length = eqGliding ? std::min (kEqGlideStepSamples, numSamples - start) : numSamples - start;
+
+        if (eqGliding)
+        {
+            eqGliding = false;
+            for (int band = 0; band < EffectiveSettings::kNumEqBands; ++band)
+            {
+                auto& glide = eqBands[(size_t) band];
+                if (glide.isMoving())
+                {
+                    designBand (band, glide.advance (length));
+                    eqGliding = eqGliding || glide.isMoving();
+                }
+            }
+        }
+
+        runBandsInUse (left + start, right != nullptr ? right + start : nullptr, length);
+        start += length;
+    }
+}
+
+// The bands in use run over the stretch in turn, both channels together: the
+// same arithmetic per sample as band after band per sample, except that a
+// state below 1e-8 is flushed to zero at the end of the stretch.
+void VoiceState::runBandsInUse (float* left, float* right, int numSamples)
 {
     std::array<StereoBiquad*, EffectiveSettings::kNumEqBands> inUse;
     int numInUse = 0;
@@ -216,6 +251,8 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
                                      readFloat (cpSatAmtParam, kDefaultSatAmount) };
 
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
+    // From the next block on, a band whose settings move glides there.
+    voice.eqGlidesOnChange = true;
 
     const float driveGain = dbToGain (eff.voiceDriveDb);
     buffer.applyGainRamp (0, numSamples, voice.lastDriveGain, driveGain);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectiveSettings.h"
+#include "EqBandGlide.h"
 #include "Filters.h"
 #include "MaxWindow.h"
 
@@ -8,22 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-// What one equaliser band was last designed from, so a block whose settings did
-// not change skips the design and the write.
-struct EqBandDesign
-{
-    float frequencyHz = 0.0f;
-    float q = 0.0f;
-    float gainDb = 0.0f;
-    double numeratorGain = 0.0;
-
-    bool operator== (const EqBandDesign& other) const noexcept
-    {
-        return frequencyHz == other.frequencyHz && q == other.q && gainDb == other.gainDb
-               && numeratorGain == other.numeratorGain;
-    }
-};
 
 // The compressor's settings for one block: smoothing coefficients and the
 // soft-knee curve that turns the window's peak into a target gain.
@@ -54,6 +39,13 @@ struct VoiceSaturator
 // Voice compressor with look-ahead, the 21-band equaliser and the saturator.
 struct VoiceState
 {
+    // A band whose settings move glides to them over this time, at every rate:
+    // long enough that no step clicks, short enough to follow a press at once.
+    static constexpr double kEqGlideSeconds = 0.04;
+    // While a band glides the equaliser runs in stretches of this many
+    // samples, the gliding bands designed anew before each.
+    static constexpr int kEqGlideStepSamples = 16;
+
     float lastDriveGain = 1.0f;
     float lastMakeupGain = 1.0f;
     // Each band's design, one coefficient object per channel; the filtering runs
@@ -67,8 +59,15 @@ struct VoiceState
     std::array<MaxWindow, 2> voiceMaxWindows;
     std::array<LagrangeDelay, 2> voiceDelayLines;
 
-    std::array<EqBandDesign, EffectiveSettings::kNumEqBands> eqDesigns;
+    // Each band's design: the one its coefficients hold and the target it glides to.
+    std::array<EqBandGlide, EffectiveSettings::kNumEqBands> eqBands;
     double eqDesignRate = 0.0;
+    // Some band is on its way to a new target.
+    bool eqGliding = false;
+    // Off from preparation until the first block has set its targets: the
+    // design made at preparation only stands in for them, so the first block
+    // jumps to its own settings instead of gliding from it.
+    bool eqGlidesOnChange = false;
 
     // A band joins the filtering the first time it is designed as anything but
     // a pass-through and stays in until the next preparation. Until then its
@@ -81,9 +80,11 @@ struct VoiceState
     // (it allocates).
     void prepareEqualiser();
 
-    // Writes the designs of the effective bands into the filters' coefficient
-    // objects in place (the broadband gain rides on band 0's numerator). Bands
-    // whose inputs did not change are skipped. Never allocates; filter state is kept.
+    // Sets each band's target from the effective settings (the broadband gain
+    // rides on band 0's numerator). A band whose target moved glides there
+    // while the equaliser runs, or jumps at once on the first block after
+    // preparation and at a new sample rate; a band whose target holds still is
+    // left alone. Never allocates; filter state is kept.
     void buildBiquads (const EffectiveSettings& eff, float broadbandGainDb, double sampleRate);
 
     // Delays the audio against the detector by the look-ahead plus the trim.
@@ -93,6 +94,14 @@ struct VoiceState
     // Returns the deepest gain state of the block in dB.
     float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor);
 
-    // The bands in use over the block of one channel (right is null) or two.
+    // The bands in use over the block of one channel (right is null) or two;
+    // while a band glides, in short stretches with the gliding bands
+    // designed anew before each.
     void equalise (float* left, float* right, int numSamples);
+
+    // A band's design written into its filters' coefficient objects in place.
+    void designBand (int band, const EqBandDesign& design);
+
+    // The bands in use over one stretch, in one pass.
+    void runBandsInUse (float* left, float* right, int numSamples);
 };

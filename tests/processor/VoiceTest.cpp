@@ -1,3 +1,4 @@
+#include "EqualiserReference.h"
 #include "StageRun.h"
 #include "support/AllocationCounter.h"
 
@@ -153,57 +154,52 @@ TEST (Voice, EqualiserBandsGiveTheirGain)
 
 // The in-place coefficient writes give exactly what freshly built filters give,
 // also when a band changes between blocks (the filter state carries over) and
-// when a band that started flat comes into use and goes flat again.
+// when a band that started flat comes into use and goes flat again. A changed
+// band glides, so the blocks are one glide step long: each runs on one design
+// per band, the one the band holds after it.
 TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
 {
-    Chain chain (48000.0, kBlock);
+    constexpr int kStep = VoiceState::kEqGlideStepSamples;
+    constexpr int kBlocksPerChange = kBlock / kStep;
+    constexpr int kVoiceDelay = 484;
+
+    Chain chain (48000.0, kStep);
     chain.set ("ui_mode", 1.0f);
     chain.set ("cp_ratio", 1.0f);
     chain.set ("cp_drive", 0.0f);
     chain.set ("cp_satAmt", 0.0f);
     chain.set ("cp_trim", 0.0f);
     chain.set ("cp_eq5Gain", 0.0f);
-    chain.processor.prepareToPlay (48000.0, kBlock);
+    chain.processor.prepareToPlay (48000.0, kStep);
 
-    const Buffer input = chain::noise (0.3f, 4 * kBlock, 7);
+    // The second change comes while the first one still glides.
+    const int numBlocks = 8 * kBlocksPerChange;
+    const Buffer input = chain::noise (0.3f, numBlocks * kStep, 7);
     Buffer output (input);
-    std::array<IirFilter, VocalChannelProcessor::kNumEqBands> reference;
+    eq_reference::Equaliser reference;
     auto& p = chain.processor;
 
-    for (int block = 0; block < 4; ++block)
+    for (int block = 0; block < numBlocks; ++block)
     {
-        if (block > 0)
-            chain.set ("cp_eq5Gain", block == 1 ? -9.0f : 0.0f);
+        if (block == kBlocksPerChange || block == 2 * kBlocksPerChange)
+            chain.set ("cp_eq5Gain", block == kBlocksPerChange ? -9.0f : 0.0f);
 
         p.computeEffective();
-        const double broadband = std::pow (10.0, p.cpBbGainParam->get() / 20.0);
+        Buffer view (output.getArrayOfWritePointers(), 2, block * kStep, kStep);
+        p.processVoice (view, kStep);
+
         for (int band = 0; band < VocalChannelProcessor::kNumEqBands; ++band)
-        {
-            double b0, b1, b2, a1, a2;
-            VocalChannelProcessor::rbjBiquad (VocalChannelProcessor::kEqType[band], p.eff.eqFreqHz[band], p.eff.eqQ[band],
-                                              p.eff.eqGainDb[band], 48000.0, b0, b1, b2, a1, a2);
-            const double g = band == 0 ? broadband : 1.0;
-            reference[(size_t) band].coefficients = new IirCoefficients ((float) (b0 * g), (float) (b1 * g), (float) (b2 * g),
-                                                                         1.0f, (float) a1, (float) a2);
-        }
+            eq_reference::design (reference, band, p.voice.eqBands[(size_t) band].applied(), 48000.0);
 
-        Buffer view (output.getArrayOfWritePointers(), 2, block * kBlock, kBlock);
-        p.processVoice (view, kBlock);
-
-        Buffer expected (1, kBlock);
-        for (int i = 0; i < kBlock; ++i)
-        {
-            const int delayed = block * kBlock + i - 484;
-            expected.setSample (0, i, delayed >= 0 ? input.getSample (0, delayed) : 0.0f);
-        }
-
-        juce::dsp::AudioBlock<float> expectedBlock (expected);
-        for (auto& band : reference)
-            band.process (juce::dsp::ProcessContextReplacing<float> (expectedBlock));
-
-        for (int i = 0; i < kBlock; ++i)
-            ASSERT_EQ (output.getSample (0, block * kBlock + i), expected.getSample (0, i)) << "sample " << i;
+        const Buffer expected = eq_reference::delayedAndEqualised (reference, input, block * kStep, kStep, kVoiceDelay);
+        for (int i = 0; i < kStep; ++i)
+            ASSERT_EQ (output.getSample (0, block * kStep + i), expected.getSample (0, i)) << "block " << block << " sample " << i;
     }
+
+    // Once the glides are over every band holds exactly the design its settings ask for.
+    for (int band = 0; band < VocalChannelProcessor::kNumEqBands; ++band)
+        EXPECT_TRUE (p.voice.eqBands[(size_t) band].applied() == eq_reference::settingsDesign (p.eff, band, p.cpBbGainParam->get()))
+            << "band " << band;
 }
 
 // With no amount the saturator's drive and warmth make no difference at all.

@@ -21,4 +21,27 @@ void report (benchmark::State& state, double sampleRate, int blockSize, int uiMo
 
 // Registers the rows that time each step of the block loop on its own.
 void registerStageBenchmarks();
+
+// Feeds the source round and round through processBlock, one block per
+// iteration of the state; beforeBlock() runs ahead of each block.
+template <typename BeforeBlock>
+void processBlocks (benchmark::State& state, VocalChannelProcessor& processor, const juce::AudioBuffer<float>& source,
+                    int blockSize, BeforeBlock beforeBlock)
+{
+    juce::AudioBuffer<float> block (2, blockSize);
+    juce::MidiBuffer midi;
+    int position = 0;
+
+    for (auto _ : state)
+    {
+        // Copying a fresh block costs little next to the chain itself.
+        for (int ch = 0; ch < 2; ++ch)
+            block.copyFrom (ch, 0, source, ch, position, blockSize);
+        position = (position + blockSize) % source.getNumSamples();
+
+        beforeBlock();
+        processor.processBlock (block, midi);
+        benchmark::DoNotOptimize (block.getReadPointer (0));
+    }
+}
 } // namespace bench

@@ -1,7 +1,8 @@
 // Measures processBlock at the common rates and block sizes, in SIMPLE and
 // ADVANCED mode at their default settings, on noise and on a speech-like
 // signal; the stage rows (StageBench.cpp) time each step of the block loop on
-// its own. The "rtf" counter is the real-time factor: seconds of audio
+// its own, and the glide rows (GlideBench.cpp) the chain while the equaliser
+// glides. The "rtf" counter is the real-time factor: seconds of audio
 // processed per CPU second.
 #include "Bench.h"
 
@@ -17,22 +18,7 @@ void processBlockBenchmark (benchmark::State& state)
     VocalChannelProcessor processor;
     bench::prepare (processor, sampleRate, blockSize, uiMode);
 
-    // The source is fed round and round.
-    const auto source = bench::makeSignal (signal, sampleRate, blockSize);
-    juce::AudioBuffer<float> block (2, blockSize);
-    juce::MidiBuffer midi;
-    int position = 0;
-
-    for (auto _ : state)
-    {
-        // Copying a fresh block costs little next to the chain itself.
-        for (int ch = 0; ch < 2; ++ch)
-            block.copyFrom (ch, 0, source, ch, position, blockSize);
-        position = (position + blockSize) % source.getNumSamples();
-
-        processor.processBlock (block, midi);
-        benchmark::DoNotOptimize (block.getReadPointer (0));
-    }
+    bench::processBlocks (state, processor, bench::makeSignal (signal, sampleRate, blockSize), blockSize, [] {});
 
     bench::report (state, sampleRate, blockSize, uiMode, signal);
 }

@@ -1,0 +1,203 @@
+// A press that moves the equaliser in one step glides there instead of
+// switching the filters between two blocks, which clicks; a setting that holds
+// still runs exactly the filters designed from it at once.
+#include "EqualiserReference.h"
+#include "StageRun.h"
+#include "editor/DorvalinEditor.h"
+#include "support/Clicks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using chain::Buffer;
+using chain::Chain;
+
+constexpr double kRate = 48000.0;
+
+// Presses land on block boundaries at every block size tested, at several
+// phases of the sine, after the chain has settled from its start (the
+// high-pass and gain glides after preparation).
+constexpr int kFirstPressAt = 12 * 4096;
+constexpr int kNumPressPhases = 4;
+constexpr int kStartSamples = 24000;
+// The glide and the stages' answers to the new level; each side of it is
+// left alone for as long again before the steady stretches start.
+constexpr int kChangeSamples = 4800;
+constexpr int kAfterSamples = 24000;
+
+constexpr float kMostStepRatio = 3.0f;
+constexpr float kLeastLevelChangeDb = 1.0f;
+
+enum Tone
+{
+    kBright = 0,
+    kDark = 2
+};
+
+enum Proximity
+{
+    kProximityOff = 0,
+    kProximityIntense = 2
+};
+
+using Action = std::function<void (DorvalinEditor&)>;
+
+struct PressCase
+{
+    const char* name;
+    Action before;
+    Action press;
+};
+
+Action tone (int segment)
+{
+    return [segment] (DorvalinEditor& editor) { editor.applyTone (segment); };
+}
+
+// The proximity press also sets the saturator's warmth, which steps at the
+// block boundary on its own (about 3.3 times the steady step on this sine at
+// the worst phase) and is no part of the equaliser: it is held where it was.
+Action proximity (int segment)
+{
+    return [segment] (DorvalinEditor& editor)
+    {
+        auto* warmth = editor.processorRef.cpSatWarmParam;
+        const float held = warmth->get();
+        editor.applyProx (segment);
+        *warmth = held;
+    };
+}
+
+struct PressResult
+{
+    float stepRatio;
+    float levelChangeDb;
+};
+
+// The ADVANCED chain at its defaults, prepared after `before`, on the low
+// sine; `press` comes before the block that starts at pressAt.
+PressResult runPress (const PressCase& c, int blockSize, int pressAt)
+{
+    Chain chain (kRate, blockSize);
+    DorvalinEditor editor (chain.processor);
+    editor.setUiMode (DorvalinEditor::pageAdvanced);
+    c.before (editor);
+    chain.processor.prepareToPlay (kRate, blockSize);
+
+    Buffer output = clicks::lowSine (kRate, pressAt + kAfterSamples);
+    juce::MidiBuffer midi;
+    for (int start = 0; start < output.getNumSamples(); start += blockSize)
+    {
+        if (start == pressAt)
+            c.press (editor);
+        Buffer block (output.getArrayOfWritePointers(), 2, start, std::min (blockSize, output.getNumSamples() - start));
+        chain.processor.processBlock (block, midi);
+    }
+
+    const Buffer settled = chain::slice (output, kStartSamples, output.getNumSamples() - kStartSamples);
+    const int change = pressAt - kStartSamples;
+    const int end = settled.getNumSamples();
+    return { clicks::stepRatio (settled, change, change + kChangeSamples, kChangeSamples),
+             chain::rmsDb (settled, 0, end - kChangeSamples, end) - chain::rmsDb (settled, 0, 0, kChangeSamples) };
+}
+} // namespace
+
+// The ADVANCED page's TONE and proximity rows move several bands by up to 13 dB
+// in one press; switched between two blocks, that threw the sine to over 100
+// times its steady step.
+TEST (EqualiserGlide, PresetPressesStayWithinThreeTimesTheSteadyStep)
+{
+    const PressCase cases[] = {
+        { "TONE DARK to BRIGHT", tone (kDark), tone (kBright) },
+        { "TONE BRIGHT to DARK", tone (kBright), tone (kDark) },
+        { "proximity OFF to INTENSE", proximity (kProximityOff), proximity (kProximityIntense) },
+        { "proximity INTENSE to OFF", proximity (kProximityIntense), proximity (kProximityOff) },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const int blockSize : { 64, 512, 4096 })
+        {
+            for (int phase = 0; phase < kNumPressPhases; ++phase)
+            {
+                const auto result = runPress (c, blockSize, kFirstPressAt + phase * blockSize);
+                EXPECT_LT (result.stepRatio, kMostStepRatio) << c.name << ", block " << blockSize << ", phase " << phase;
+                EXPECT_GT (std::abs (result.levelChangeDb), kLeastLevelChangeDb) << c.name << ": the press changes the sound";
+            }
+        }
+    }
+}
+
+// A setting held still runs exactly the filters designed from it at once, at
+// any block size, also right after a preparation whose stand-in design is not
+// what the first block asks for: here the bands SIMPLE mode had moved, at
+// another rate, come back flat. The noise stops half-way, so the filters'
+// states decay through the range that is flushed to zero at the end of each
+// pass: the passes must be the blocks, as before.
+TEST (EqualiserGlide, HeldSettingsRunTheInstantDesignsBitForBit)
+{
+    constexpr double kEarlierRate = 44100.0;
+    constexpr int kVoiceDelay = 484;
+    constexpr int kNoiseSamples = 3 * 4096;
+    constexpr int kNumSamples = 2 * kNoiseSamples;
+
+    Buffer input = chain::silence (kNumSamples);
+    input.copyFrom (0, 0, chain::noise (0.3f, kNoiseSamples, 7, 1), 0, 0, kNoiseSamples);
+
+    for (const int blockSize : { 64, 100, 512, 4096 })
+    {
+        Chain chain (kEarlierRate, blockSize);
+        chain.process (chain::noise (0.3f, 4 * blockSize, 3));
+
+        chain.set ("ui_mode", 1.0f);
+        chain.set ("cp_ratio", 1.0f);
+        chain.set ("cp_drive", 0.0f);
+        chain.set ("cp_satAmt", 0.0f);
+        chain.set ("cp_trim", 0.0f);
+        chain.processor.prepareToPlay (kRate, blockSize);
+
+        const Buffer output = chain::runStage (chain, &VocalChannelProcessor::processVoice, input);
+
+        auto& p = chain.processor;
+        eq_reference::Equaliser reference;
+        for (int band = 0; band < VocalChannelProcessor::kNumEqBands; ++band)
+            eq_reference::design (reference, band, eq_reference::settingsDesign (p.eff, band, p.cpBbGainParam->get()), kRate);
+
+        for (int start = 0; start < kNumSamples; start += blockSize)
+        {
+            const int n = std::min (blockSize, kNumSamples - start);
+            const Buffer expected = eq_reference::delayedAndEqualised (reference, input, start, n, kVoiceDelay);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ (output.getSample (0, start + i), expected.getSample (0, i)) << "block " << blockSize << ", sample " << start + i;
+        }
+    }
+}
+
+// The glide's length is a time: at every rate it ends the same number of
+// milliseconds after the change, to within one glide step.
+TEST (EqualiserGlide, TakesTheSameTimeAtEveryRate)
+{
+    constexpr int kStep = VoiceState::kEqGlideStepSamples;
+
+    for (const double rate : { 44100.0, 48000.0, 96000.0 })
+    {
+        Chain chain (rate, kStep);
+        chain.set ("ui_mode", 1.0f);
+        chain.processor.prepareToPlay (rate, kStep);
+        chain.process (chain::silence (kStep));
+
+        const auto& airBand = chain.processor.voice.eqBands[EffectiveSettings::kEqAirPeak];
+        chain.set ("cp_eq2Gain", 0.0f);
+        int glided = 0;
+        do
+        {
+            chain.process (chain::silence (kStep));
+            glided += kStep;
+        } while (airBand.isMoving() && glided < (int) rate);
+
+        EXPECT_NEAR (glided, VoiceState::kEqGlideSeconds * rate, kStep) << rate;
+    }
+}
