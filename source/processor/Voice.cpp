@@ -37,6 +37,11 @@ float timeCoefficient (float milliseconds, double sampleRate)
 {
     return millisecondsCoefficient (milliseconds, kMinTimeMs, sampleRate);
 }
+
+int glideLength (double sampleRate)
+{
+    return (int) std::lround (VoiceState::kEqGlideSeconds * sampleRate);
+}
 } // namespace
 
 void VoiceSaturator::process (float* samples, int numSamples) const noexcept
@@ -78,7 +83,7 @@ void VoiceState::prepareEqualiser()
 
     eqDesignRate = 0.0;
     eqGliding = false;
-    eqGlidesOnChange = false;
+    glidesOnChange = false;
     eqBandInUse.fill (false);
 }
 
@@ -86,7 +91,7 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
 {
     const bool rateChanged = sampleRate != eqDesignRate;
     eqDesignRate = sampleRate;
-    const int glideSamples = eqGlidesOnChange && ! rateChanged ? (int) std::lround (kEqGlideSeconds * sampleRate) : 0;
+    const int glideSamples = glidesOnChange && ! rateChanged ? glideLength (sampleRate) : 0;
 
     for (int band = 0; band < EffectiveSettings::kNumEqBands; ++band)
     {
@@ -216,6 +221,28 @@ void VoiceState::runBandsInUse (float* left, float* right, int numSamples)
     processStereoCascade (inUse.data(), numInUse, left, right, numSamples, true);
 }
 
+void VoiceState::setWarmth (float warmth, double sampleRate)
+{
+    if (! glidesOnChange)
+        satWarmth.jumpTo (warmth);
+    else if (warmth != satWarmth.target())
+        satWarmth.glideTo (warmth, glideLength (sampleRate));
+}
+
+void VoiceState::saturate (float* left, float* right, int numSamples, float drive, float amount)
+{
+    for (int start = 0; start < numSamples;)
+    {
+        const int length = satWarmth.isMoving() ? std::min (kChunk, numSamples - start) : numSamples - start;
+        const VoiceSaturator saturator { drive, satWarmth.advance (length), amount };
+        if (amount > 0.0f)
+            for (float* samples : { left, right })
+                if (samples != nullptr)
+                    saturator.process (samples + start, length);
+        start += length;
+    }
+}
+
 // The voice holds no buffer of the block's size, so the block size plays no part.
 void VocalChannelProcessor::prepareVoice (int)
 {
@@ -247,12 +274,13 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
     const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
                                        timeCoefficient (readFloat (cpReleaseParam, kDefaultReleaseMs), sampleRate),
                                        CompressorCurve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) } };
-    const VoiceSaturator saturator { dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb)), eff.voiceSatWarm,
-                                     readFloat (cpSatAmtParam, kDefaultSatAmount) };
+    const float saturationDrive = dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb));
+    const float saturationAmount = readFloat (cpSatAmtParam, kDefaultSatAmount);
 
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
-    // From the next block on, a band whose settings move glides there.
-    voice.eqGlidesOnChange = true;
+    voice.setWarmth (eff.voiceSatWarm, sampleRate);
+    // From the next block on, a band or warmth whose setting moves glides there.
+    voice.glidesOnChange = true;
 
     const float driveGain = dbToGain (eff.voiceDriveDb);
     buffer.applyGainRamp (0, numSamples, voice.lastDriveGain, driveGain);
@@ -269,11 +297,10 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
         for (int ch = 0; ch < numProcessed; ++ch)
             deepestDb = std::fmin (deepestDb, voice.compressChannel (ch, buffer.getWritePointer (ch), numSamples, compressor));
 
-        voice.equalise (buffer.getWritePointer (0), numProcessed == 2 ? buffer.getWritePointer (1) : nullptr, numSamples);
-
-        if (saturator.amount > 0.0f)
-            for (int ch = 0; ch < numProcessed; ++ch)
-                saturator.process (buffer.getWritePointer (ch), numSamples);
+        float* left = buffer.getWritePointer (0);
+        float* right = numProcessed == 2 ? buffer.getWritePointer (1) : nullptr;
+        voice.equalise (left, right, numSamples);
+        voice.saturate (left, right, numSamples, saturationDrive, saturationAmount);
     }
 
     voiceGrDb = 0.0f - deepestDb;

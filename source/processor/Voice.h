@@ -39,8 +39,9 @@ struct VoiceSaturator
 // Voice compressor with look-ahead, the 21-band equaliser and the saturator.
 struct VoiceState
 {
-    // A band whose settings move glides to them over this time, at every rate:
-    // long enough that no step clicks, short enough to follow a press at once.
+    // A band whose settings move glides to them over this time, at every rate,
+    // and so does the saturator's warmth: long enough that no step clicks,
+    // short enough to follow a press at once.
     static constexpr double kEqGlideSeconds = 0.04;
     // While a band glides the equaliser runs in stretches of this many
     // samples, the gliding bands designed anew before each.
@@ -67,7 +68,11 @@ struct VoiceState
     // Off from preparation until the first block has set its targets: the
     // design made at preparation only stands in for them, so the first block
     // jumps to its own settings instead of gliding from it.
-    bool eqGlidesOnChange = false;
+    bool glidesOnChange = false;
+
+    // The saturator's warmth: a step in it bends the curve under a running
+    // signal, which clicks as a step of the equaliser does.
+    Glide<float> satWarmth;
 
     // A band joins the filtering the first time it is designed as anything but
     // a pass-through and stays in until the next preparation. Until then its
@@ -104,4 +109,12 @@ struct VoiceState
 
     // The bands in use over one stretch, in one pass.
     void runBandsInUse (float* left, float* right, int numSamples);
+
+    // Sets the warmth's target: it glides there, or jumps on the first block
+    // after preparation.
+    void setWarmth (float warmth, double sampleRate);
+
+    // Saturates one channel (right is null) or two; while the warmth glides,
+    // chunk by chunk with the warmth each chunk ends on.
+    void saturate (float* left, float* right, int numSamples, float drive, float amount);
 };

@@ -57,18 +57,11 @@ Action tone (int segment)
     return [segment] (DorvalinEditor& editor) { editor.applyTone (segment); };
 }
 
-// The proximity press also sets the saturator's warmth, which steps at the
-// block boundary on its own (about 3.3 times the steady step on this sine at
-// the worst phase) and is no part of the equaliser: it is held where it was.
+// The proximity press also sets the saturator's warmth, which glides with the
+// bands (switched at the block boundary on its own it measured up to 3.3x).
 Action proximity (int segment)
 {
-    return [segment] (DorvalinEditor& editor)
-    {
-        auto* warmth = editor.processorRef.cpSatWarmParam;
-        const float held = warmth->get();
-        editor.applyProx (segment);
-        *warmth = held;
-    };
+    return [segment] (DorvalinEditor& editor) { editor.applyProx (segment); };
 }
 
 struct PressResult
