@@ -296,8 +296,9 @@ float VocalChannelProcessor::fadeBypass (juce::AudioBuffer<float>& buffer, int n
     {
         if (position != target)
             position += step;
+        // Back on the processed side: the rest of the block is left as it is.
         if (position == 0)
-            continue;
+            break;
 
         const float dryShare = bypassDryShare (position);
         for (int ch = 0; ch < numChannels; ++ch)

@@ -40,7 +40,7 @@ float timeCoefficient (float milliseconds, double sampleRate)
 
 int glideLength (double sampleRate)
 {
-    return (int) std::lround (VoiceState::kEqGlideSeconds * sampleRate);
+    return (int) std::lround (VoiceState::kGlideSeconds * sampleRate);
 }
 } // namespace
 

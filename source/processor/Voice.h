@@ -42,7 +42,7 @@ struct VoiceState
     // A band whose settings move glides to them over this time, at every rate,
     // and so does the saturator's warmth: long enough that no step clicks,
     // short enough to follow a press at once.
-    static constexpr double kEqGlideSeconds = 0.04;
+    static constexpr double kGlideSeconds = 0.04;
     // While a band glides the equaliser runs in stretches of this many
     // samples, the gliding bands designed anew before each.
     static constexpr int kEqGlideStepSamples = 16;
