@@ -126,6 +126,13 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
         }
 
         dbToGainInPlace (gains, length);
+        if (share.isMoving())
+        {
+            float shares[kChunk];
+            share.advanceEach (shares, length);
+            for (int i = 0; i < length; ++i)
+                gains[i] = 1.0f + (gains[i] - 1.0f) * shares[i];
+        }
         for (int ch = 0; ch < numChannels; ++ch)
             for (int i = 0; i < length; ++i)
                 channels[ch][start + i] *= gains[i];
@@ -162,7 +169,13 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
         return;
 
     const float thresholdDb = readFloat (expThrParam, kDefaultThresholdDb);
-    const int mode = eff.expModeIndex;
+    const int chosenMode = eff.expModeIndex;
+    const bool switchedOn = chosenMode == kModeExp || chosenMode == kModeAuto;
+    expander.share.setTarget (switchedOn ? 1.0f : 0.0f, glideLength (sampleRate), expander.glidesOnChange);
+    expander.glidesOnChange = true;
+    if (switchedOn)
+        expander.expOnMode = chosenMode;
+    const int mode = switchedOn || expander.share.isMoving() ? expander.expOnMode : kModeOff;
 
     // Off, nothing moves: detector and gain resume where they were.
     if (mode != kModeExp && mode != kModeAuto)
@@ -173,8 +186,10 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
         return;
     }
 
+    // A return to AUTO from another mode restarts the tracker, also while the
+    // gain still glides out after switching off.
     const bool automatic = mode == kModeAuto;
-    if (automatic && expander.expLastMode != kModeAuto)
+    if (automatic && chosenMode == kModeAuto && expander.expLastMode != kModeAuto)
         expander.restartTracker (thresholdDb);
 
     const ExpanderSettings settings {
@@ -193,8 +208,8 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
 
     const float lowestDb = expander.processSamples (buffer.getArrayOfWritePointers(), numChannels, numSamples, settings);
     expander.forgetNonFinite (thresholdDb);
-    expander.expLastMode = mode;
+    expander.expLastMode = chosenMode;
 
-    expGainDb.store (lowestDb, std::memory_order_relaxed);
-    expThrInUseDb.store (automatic ? expander.expAutoThrDb : thresholdDb, std::memory_order_relaxed);
+    expGainDb.store (lowestDb * expander.share.applied(), std::memory_order_relaxed);
+    expThrInUseDb.store (chosenMode == kModeAuto ? expander.expAutoThrDb : thresholdDb, std::memory_order_relaxed);
 }

@@ -1,6 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+
+// Settings that would click if they switched between two blocks glide to a new
+// value over this time, at every rate: long enough that no step clicks, short
+// enough to follow a press at once.
+constexpr double kGlideSeconds = 0.04;
+
+inline int glideLength (double sampleRate) noexcept
+{
+    return (int) std::lround (kGlideSeconds * sampleRate);
+}
 
 // A plain number glides in equal steps (declared first: a template finds
 // functions for a built-in type only where it is defined).
@@ -48,6 +59,17 @@ public:
         done = 0;
     }
 
+    // Sets the target: the setting glides there over numSamples, or jumps where
+    // nothing was heard with the old value yet (glides false); a target that
+    // holds still leaves a glide under way alone.
+    void setTarget (const Value& value, int numSamples, bool glides) noexcept
+    {
+        if (! glides)
+            jumpTo (value);
+        else if (! (value == to))
+            glideTo (value, numSamples);
+    }
+
     // Moves on by numSamples and returns the value for them: where the glide
     // stands at their end, so the first stretch already moves and the last one
     // is the target.
@@ -59,6 +81,19 @@ public:
         done = std::min (done + numSamples, length);
         current = done == length ? to : interpolate (from, to, (double) done / (double) length);
         return current;
+    }
+
+    // Moves on by numSamples, writing the setting at each of them to values.
+    void advanceEach (Value* values, int numSamples) noexcept
+    {
+        if (! isMoving())
+        {
+            std::fill (values, values + numSamples, current);
+            return;
+        }
+
+        for (int i = 0; i < numSamples; ++i)
+            values[i] = advance (1);
     }
 
     bool isMoving() const noexcept { return done < length; }

@@ -73,14 +73,23 @@ forcedinline void moveGain (float& heat, float& gainDb, float targetDb, const Op
 }
 } // namespace
 
-float OptoState::processSamples (float* const* channels, int numChannels, int numSamples, float driveGain,
-                                 const OptoSettings& settings)
+void OptoState::setTargets (float mixShare, float makeup, float drive, double sampleRate)
 {
+    const int length = glideLength (sampleRate);
+    mix.setTarget (mixShare, length, glidesOnChange);
+    makeupGain.setTarget (makeup, length, glidesOnChange);
+    driveGain.setTarget (drive, length, glidesOnChange);
+    glidesOnChange = true;
+}
+
+float OptoState::processSamples (float* const* channels, int numChannels, int numSamples, const OptoSettings& settings)
+{
+    const float driveTo = driveGain.advance (numSamples);
     // The settings and the state the sample loops carry live in locals, which
     // no store to the audio can touch, so they stay in registers.
     const OptoSettings s = settings;
     const float driveFrom = lastOptoDriveGain;
-    const float driveStep = (driveGain - driveFrom) / (float) numSamples;
+    const float driveStep = (driveTo - driveFrom) / (float) numSamples;
     const auto driveAt = [driveFrom, driveStep] (int i) { return driveFrom + (float) i * driveStep; };
     double meanSquare[2] = { optoMeanSquare[0], optoMeanSquare[1] };
     float heat[2] = { optoHeat[0], optoHeat[1] };
@@ -96,6 +105,8 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     double meanSquares[2][kChunk];
     float targetsDb[2][kChunk];
     float gains[2][kChunk];
+    float mixes[kChunk];
+    float makeups[kChunk];
 
     for (int start = 0; start < numSamples; start += kChunk)
     {
@@ -138,6 +149,9 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
             }
         }
 
+        mix.advanceEach (mixes, length);
+        makeupGain.advanceEach (makeups, length);
+
         for (int ch = 0; ch < numChannels; ++ch)
         {
             float* output = channels[ch] + start;
@@ -160,7 +174,7 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
             }
 
             for (int i = 0; i < length; ++i)
-                output[i] = delayed[ch][i] * (1.0f - s.mix) + wet[i] * s.makeupGain * s.mix;
+                output[i] = delayed[ch][i] * (1.0f - mixes[i]) + wet[i] * makeups[i] * mixes[i];
         }
     }
 
@@ -172,7 +186,7 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     }
 
     optoDelayPos = position;
-    lastOptoDriveGain = driveGain;
+    lastOptoDriveGain = driveTo;
     return deepestDb;
 }
 
@@ -187,6 +201,7 @@ void VocalChannelProcessor::prepareOpto()
     }
 
     opto.optoDelayPos = 0;
+    opto.glidesOnChange = false;
     opto.lastOptoDriveGain = dbToGain (readFloat (opInDriveParam, kDefaultInDriveDb));
 }
 
@@ -210,22 +225,20 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
         readFloat (opLinkParam, kDefaultLink),
         eff.optoThermal,
         eff.optoProgRelDb > 0.0f ? 1.0f / eff.optoProgRelDb : 0.0f,
-        0.01f * eff.optoMixPct,
-        dbToGain (eff.optoMakeupDb),
         saturation,
         1.0f + 4.0f * saturation,
         eff.optoDetectInput,
     };
 
-    const float driveGain = dbToGain (eff.optoInDriveDb);
+    opto.setTargets (0.01f * eff.optoMixPct, dbToGain (eff.optoMakeupDb), dbToGain (eff.optoInDriveDb), sampleRate);
     float deepestDb = 0.0f;
 
     if (numSamples > 0)
-        deepestDb = opto.processSamples (buffer.getArrayOfWritePointers(), numProcessed, numSamples, driveGain, settings);
+        deepestDb = opto.processSamples (buffer.getArrayOfWritePointers(), numProcessed, numSamples, settings);
     else
-        opto.lastOptoDriveGain = driveGain;
+        opto.lastOptoDriveGain = opto.driveGain.applied();
 
-    optoGrDb = mixedReductionDb (deepestDb, settings.mix);
+    optoGrDb = mixedReductionDb (deepestDb, opto.mix.applied());
 
     for (int ch = 2; ch < numChannels; ++ch)
         buffer.clear (ch, 0, numSamples);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Filters.h"
+#include "Glide.h"
 
 #include <array>
 #include <vector>
@@ -18,8 +19,6 @@ struct OptoSettings
     float link;
     float thermalDepth;
     float inverseProgramSpanDb;
-    float mix;
-    float makeupGain;
     float saturation;
     float saturationDrive;
     bool detectInput;
@@ -37,8 +36,21 @@ struct OptoState
     float optoGainStateDb[2] = {};
     float optoHeat[2] = {};
 
+    // The mix (0..1) and the makeup gain scale the signal at once, so a step in
+    // either clicks: they glide to a new value. So does the drive's target, which
+    // each block ramps toward from where the last one ended.
+    Glide<float> mix;
+    Glide<float> makeupGain;
+    Glide<float> driveGain;
+    // Off from preparation until the first block has set the targets, which
+    // that block takes at once.
+    bool glidesOnChange = false;
+
+    // Sets the mix's, the makeup's and the drive's targets.
+    void setTargets (float mixShare, float makeup, float drive, double sampleRate);
+
     // Runs the block in place on the first one or two channels; the drive ramps
-    // from lastOptoDriveGain toward driveGain. Returns the deepest gain state in dB.
-    float processSamples (float* const* channels, int numChannels, int numSamples, float driveGain,
-                          const OptoSettings& settings);
+    // from lastOptoDriveGain toward where its glide stands at the block's end.
+    // Returns the deepest gain state in dB.
+    float processSamples (float* const* channels, int numChannels, int numSamples, const OptoSettings& settings);
 };

@@ -38,29 +38,19 @@ float timeCoefficient (float milliseconds, double sampleRate)
     return millisecondsCoefficient (milliseconds, kMinTimeMs, sampleRate);
 }
 
-int glideLength (double sampleRate)
-{
-    return (int) std::lround (VoiceState::kGlideSeconds * sampleRate);
-}
 } // namespace
 
 void VoiceSaturator::process (float* samples, int numSamples) const noexcept
 {
     float shaped[kChunk];
 
-    for (int start = 0; start < numSamples; start += kChunk)
-    {
-        float* chunk = samples + start;
-        const int length = std::min (kChunk, numSamples - start);
+    for (int i = 0; i < numSamples; ++i)
+        shaped[i] = drives[i] * samples[i] + warmth;
 
-        for (int i = 0; i < length; ++i)
-            shaped[i] = drive * chunk[i] + warmth;
+    tanhInPlace (shaped, numSamples);
 
-        tanhInPlace (shaped, length);
-
-        for (int i = 0; i < length; ++i)
-            chunk[i] = chunk[i] + ((shaped[i] - warmthOffset) * inverseDrive - chunk[i]) * amount;
-    }
+    for (int i = 0; i < numSamples; ++i)
+        samples[i] = samples[i] + ((shaped[i] - warmthOffset) * (1.0f / drives[i]) - samples[i]) * amounts[i];
 }
 
 double VoiceCompressor::targetGainDb (float peak) const
@@ -221,25 +211,31 @@ void VoiceState::runBandsInUse (float* left, float* right, int numSamples)
     processStereoCascade (inUse.data(), numInUse, left, right, numSamples, true);
 }
 
-void VoiceState::setWarmth (float warmth, double sampleRate)
+void VoiceState::setSaturation (float drive, float warmth, float amount, double sampleRate)
 {
-    if (! glidesOnChange)
-        satWarmth.jumpTo (warmth);
-    else if (warmth != satWarmth.target())
-        satWarmth.glideTo (warmth, glideLength (sampleRate));
+    const int length = glideLength (sampleRate);
+    satDrive.setTarget (drive, length, glidesOnChange);
+    satWarmth.setTarget (warmth, length, glidesOnChange);
+    satAmount.setTarget (amount, length, glidesOnChange);
 }
 
-void VoiceState::saturate (float* left, float* right, int numSamples, float drive, float amount)
+void VoiceState::saturate (float* left, float* right, int numSamples)
 {
-    for (int start = 0; start < numSamples;)
+    float drives[kChunk];
+    float amounts[kChunk];
+
+    for (int start = 0; start < numSamples; start += kChunk)
     {
-        const int length = satWarmth.isMoving() ? std::min (kChunk, numSamples - start) : numSamples - start;
-        const VoiceSaturator saturator { drive, satWarmth.advance (length), amount };
-        if (amount > 0.0f)
+        const int length = std::min (kChunk, numSamples - start);
+        satDrive.advanceEach (drives, length);
+        satAmount.advanceEach (amounts, length);
+        const VoiceSaturator saturator { drives, amounts, satWarmth.advance (length) };
+
+        // The amount moves in a straight line, so its ends say whether any of it acts.
+        if (std::max (amounts[0], amounts[length - 1]) > 0.0f)
             for (float* samples : { left, right })
                 if (samples != nullptr)
                     saturator.process (samples + start, length);
-        start += length;
     }
 }
 
@@ -274,12 +270,11 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
     const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
                                        timeCoefficient (readFloat (cpReleaseParam, kDefaultReleaseMs), sampleRate),
                                        CompressorCurve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) } };
-    const float saturationDrive = dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb));
-    const float saturationAmount = readFloat (cpSatAmtParam, kDefaultSatAmount);
 
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
-    voice.setWarmth (eff.voiceSatWarm, sampleRate);
-    // From the next block on, a band or warmth whose setting moves glides there.
+    voice.setSaturation (dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb)), eff.voiceSatWarm,
+                         readFloat (cpSatAmtParam, kDefaultSatAmount), sampleRate);
+    // From the next block on, a band or saturator setting that moves glides there.
     voice.glidesOnChange = true;
 
     const float driveGain = dbToGain (eff.voiceDriveDb);
@@ -300,7 +295,7 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
         float* left = buffer.getWritePointer (0);
         float* right = numProcessed == 2 ? buffer.getWritePointer (1) : nullptr;
         voice.equalise (left, right, numSamples);
-        voice.saturate (left, right, numSamples, saturationDrive, saturationAmount);
+        voice.saturate (left, right, numSamples);
     }
 
     voiceGrDb = 0.0f - deepestDb;

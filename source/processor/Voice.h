@@ -24,25 +24,21 @@ struct VoiceCompressor
 // tanh saturator with a warmth bias. Subtracting tanh(warmth) removes the
 // offset the bias creates, dividing by the drive brings small signals back to
 // about unity gain, and the amount blends the shaped signal with the clean one.
+// The drive and the amount are given per sample, the warmth for the whole run.
 struct VoiceSaturator
 {
-    float drive;
+    const float* drives;
+    const float* amounts;
     float warmth;
-    float amount;
     float warmthOffset = std::tanh (warmth);
-    float inverseDrive = 1.0f / drive;
 
-    // Saturates a block in place.
+    // Saturates a run of at most the voice's chunk of samples in place.
     void process (float* samples, int numSamples) const noexcept;
 };
 
 // Voice compressor with look-ahead, the 21-band equaliser and the saturator.
 struct VoiceState
 {
-    // A band whose settings move glides to them over this time, at every rate,
-    // and so does the saturator's warmth: long enough that no step clicks,
-    // short enough to follow a press at once.
-    static constexpr double kGlideSeconds = 0.04;
     // While a band glides the equaliser runs in stretches of this many
     // samples, the gliding bands designed anew before each.
     static constexpr int kEqGlideStepSamples = 16;
@@ -70,9 +66,13 @@ struct VoiceState
     // jumps to its own settings instead of gliding from it.
     bool glidesOnChange = false;
 
-    // The saturator's warmth: a step in it bends the curve under a running
-    // signal, which clicks as a step of the equaliser does.
+    // The saturator's settings: a step in the drive or the warmth bends the
+    // curve under a running signal and a step in the amount switches between
+    // two signals, which clicks as a step of the equaliser does. The drive is
+    // the linear gain into the curve.
+    Glide<float> satDrive;
     Glide<float> satWarmth;
+    Glide<float> satAmount;
 
     // A band joins the filtering the first time it is designed as anything but
     // a pass-through and stays in until the next preparation. Until then its
@@ -110,11 +110,12 @@ struct VoiceState
     // The bands in use over one stretch, in one pass.
     void runBandsInUse (float* left, float* right, int numSamples);
 
-    // Sets the warmth's target: it glides there, or jumps on the first block
-    // after preparation.
-    void setWarmth (float warmth, double sampleRate);
+    // Sets the saturator's targets: they glide there, or jump on the first
+    // block after preparation.
+    void setSaturation (float drive, float warmth, float amount, double sampleRate);
 
-    // Saturates one channel (right is null) or two; while the warmth glides,
-    // chunk by chunk with the warmth each chunk ends on.
-    void saturate (float* left, float* right, int numSamples, float drive, float amount);
+    // Saturates one channel (right is null) or two, chunk by chunk: the drive
+    // and the amount sample by sample, the warmth each chunk ends on. An
+    // amount at rest at 0 leaves the signal as it is.
+    void saturate (float* left, float* right, int numSamples);
 };

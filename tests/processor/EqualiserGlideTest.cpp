@@ -191,6 +191,6 @@ TEST (EqualiserGlide, TakesTheSameTimeAtEveryRate)
             glided += kStep;
         } while (airBand.isMoving() && glided < (int) rate);
 
-        EXPECT_NEAR (glided, VoiceState::kGlideSeconds * rate, kStep) << rate;
+        EXPECT_NEAR (glided, kGlideSeconds * rate, kStep) << rate;
     }
 }

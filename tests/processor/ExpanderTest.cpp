@@ -52,18 +52,20 @@ float thresholdInUse (const Chain& chain)
 }
 } // namespace
 
-// Off, the audio passes bit for bit and nothing moves: the detector and the gain
-// resume from where EXP mode left them.
+// Off, once its gain has glided back to unity, the audio passes bit for bit and
+// nothing moves: the detector and the gain resume from where EXP mode left them.
 TEST (Expander, OffPassesTheAudioAndKeepsItsState)
 {
     Chain chain;
     setExpander (chain, kModeExp, -30.0f);
     chain::runStage (chain, kExpanderStage, chain::noise (0.001f, seconds (0.2), 3));
-    const ExpanderState before = chain.processor.expander;
-    ASSERT_LT (before.expGainStateDb, -10.0f);
 
     chain.set ("exp_mode", (float) kModeOff);
     chain.set ("exp_thr", -41.0f);
+    chain::runStage (chain, kExpanderStage, chain::noise (0.001f, seconds (kGlideSeconds), 4));
+    const ExpanderState before = chain.processor.expander;
+    ASSERT_LT (before.expGainStateDb, -10.0f);
+
     const Buffer input = chain::noise (0.5f, seconds (0.2), 5);
     const Buffer output = chain::runStage (chain, kExpanderStage, input);
 
