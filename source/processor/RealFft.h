@@ -9,11 +9,13 @@ struct fftwf_plan_s;
 // on FFTW where the build links it and on juce::dsp::FFT elsewhere.
 //
 // On FFTW the transform plans out of place on buffers of its own: FFTW runs an
-// in-place real transform through a scratch buffer that it allocates on every
-// call, which the audio thread must not do. The plans use FFTW_ESTIMATE, which
+// in-place inverse real transform through a scratch buffer that it allocates
+// on every call, which the audio thread must not do. The plans use FFTW_ESTIMATE, which
 // picks the algorithm from the size and the processor alone, so every run and
 // every instance gives the same output; measuring would pick by timing, and
-// nothing in the bundle loads wisdom that could steer the choice.
+// nothing in the bundle loads wisdom that could steer the choice. Where FFTW
+// cannot make a plan or a buffer (out of memory), that instance runs on
+// juce::dsp::FFT instead, whose output has the same layout and scale.
 class RealFft
 {
 public:
@@ -36,11 +38,14 @@ public:
 private:
 #if DORVALIN_USE_FFTW
     int size;
-    float* samples;
+    float* samples = nullptr;
     // Bins 0..size/2 as FFTW's interleaved complex values.
-    float* bins;
-    fftwf_plan_s* forwardPlan;
-    fftwf_plan_s* inversePlan;
+    float* bins = nullptr;
+    fftwf_plan_s* forwardPlan = nullptr;
+    fftwf_plan_s* inversePlan = nullptr;
+    std::unique_ptr<juce::dsp::FFT> fallback;
+
+    void releaseFftw() noexcept;
 #else
     juce::dsp::FFT fft;
 #endif

@@ -136,3 +136,34 @@ TEST (RealFft, InstancesMadeOnManyThreadsAtOnceAgreeBitForBit)
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ (mismatches[(size_t) t], 0) << "thread " << t;
 }
+
+// An instance whose buffers cannot be had (out of memory) runs on JUCE's
+// transform instead of crashing at its first transform: its output is then
+// JUCE's own, bit for bit.
+TEST (RealFft, FallsBackToJuceWhereABufferCannotBeHad)
+{
+    if (! allocation_counter::countsCFunctions)
+        GTEST_SKIP() << "allocations through the C functions cannot be made to fail here";
+
+    const std::vector<float> input = noise (11);
+    std::vector<float> expected = input;
+    juce::dsp::FFT reference (kOrder);
+    reference.performRealOnlyForwardTransform (expected.data(), true);
+    std::vector<float> expectedSamples = expected;
+    reference.performRealOnlyInverseTransform (expectedSamples.data());
+
+    for (const long failingBuffer : { 0L, 1L })
+    {
+        std::unique_ptr<RealFft> fft;
+        {
+            allocation_counter::FailingCFunctions outOfMemory (failingBuffer, 1);
+            fft = std::make_unique<RealFft> (kOrder);
+        }
+
+        std::vector<float> data = input;
+        fft->forward (data.data());
+        EXPECT_TRUE (std::equal (data.begin(), data.begin() + kBinFloats, expected.begin())) << "buffer " << failingBuffer;
+        fft->inverse (data.data());
+        EXPECT_TRUE (std::equal (data.begin(), data.begin() + kSize, expectedSamples.begin())) << "buffer " << failingBuffer;
+    }
+}

@@ -18,6 +18,11 @@ namespace
 // Per thread: only allocations of the thread under test count, not those of
 // JUCE's own background threads.
 thread_local long allocations = 0;
+
+// How many more C-function allocations on this thread succeed before the next
+// ones fail as out of memory, and how many of those fail.
+thread_local long successesBeforeFailing = 0;
+thread_local long failuresLeft = 0;
 } // namespace
 
 #if DORVALIN_SANITIZED_ALLOCATOR
@@ -86,10 +91,24 @@ int realPosixMemalign (void** result, std::size_t alignment, std::size_t size)
 void* realAlignedAlloc (std::size_t alignment, std::size_t size) { return __libc_memalign (alignment, size); }
  #endif
 
-// Runs an allocation and counts it once, unless the sanitizer's hook already did.
-template <typename Call>
-auto countedOnce (Call call)
+// Runs an allocation and counts it once, unless the sanitizer's hook already did;
+// or, where a test has made allocations fail, counts it and returns outOfMemory.
+template <typename Call, typename Result>
+Result countedOnce (Call call, Result outOfMemory)
 {
+    if (failuresLeft > 0)
+    {
+        if (successesBeforeFailing == 0)
+        {
+            --failuresLeft;
+            ++allocations;
+            errno = ENOMEM;
+            return outOfMemory;
+        }
+
+        --successesBeforeFailing;
+    }
+
     const long before = allocations;
     const auto result = call();
     if (allocations == before)
@@ -103,17 +122,17 @@ auto countedOnce (Call call)
 // whose free() releases the block as usual.
 extern "C"
 {
-void* malloc (std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (malloc) (size); }); }
-void* calloc (std::size_t count, std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (calloc) (count, size); }); }
-void* realloc (void* p, std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (realloc) (p, size); }); }
-void* memalign (std::size_t alignment, std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (memalign) (alignment, size); }); }
-void* valloc (std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (valloc) (size); }); }
-void* pvalloc (std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (pvalloc) (size); }); }
-void* aligned_alloc (std::size_t alignment, std::size_t size) noexcept { return countedOnce ([=] { return realAlignedAlloc (alignment, size); }); }
+void* malloc (std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (malloc) (size); }, (void*) nullptr); }
+void* calloc (std::size_t count, std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (calloc) (count, size); }, (void*) nullptr); }
+void* realloc (void* p, std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (realloc) (p, size); }, (void*) nullptr); }
+void* memalign (std::size_t alignment, std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (memalign) (alignment, size); }, (void*) nullptr); }
+void* valloc (std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (valloc) (size); }, (void*) nullptr); }
+void* pvalloc (std::size_t size) noexcept { return countedOnce ([=] { return DORVALIN_REAL (pvalloc) (size); }, (void*) nullptr); }
+void* aligned_alloc (std::size_t alignment, std::size_t size) noexcept { return countedOnce ([=] { return realAlignedAlloc (alignment, size); }, (void*) nullptr); }
 
 int posix_memalign (void** result, std::size_t alignment, std::size_t size) noexcept
 {
-    return countedOnce ([=] { return realPosixMemalign (result, alignment, size); });
+    return countedOnce ([=] { return realPosixMemalign (result, alignment, size); }, ENOMEM);
 }
 }
 #endif
@@ -208,4 +227,12 @@ const bool countsCFunctions = false;
 Scope::Scope() : start (allocations) {}
 Scope::~Scope() = default;
 long Scope::count() const { return allocations - start; }
+
+FailingCFunctions::FailingCFunctions (long succeeding, long failing)
+{
+    successesBeforeFailing = succeeding;
+    failuresLeft = failing;
+}
+
+FailingCFunctions::~FailingCFunctions() { successesBeforeFailing = failuresLeft = 0; }
 } // namespace allocation_counter

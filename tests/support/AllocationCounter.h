@@ -21,4 +21,15 @@ public:
 private:
     long start;
 };
+
+// While it lives, the C functions on the calling thread let `succeeding` calls
+// through, then fail the next `failing` ones as out of memory (operator new is
+// left alone), so a test can see how code copes when a library such as FFTW
+// cannot allocate. Only where countsCFunctions is true.
+class FailingCFunctions
+{
+public:
+    FailingCFunctions (long succeeding, long failing);
+    ~FailingCFunctions();
+};
 } // namespace allocation_counter
