@@ -126,7 +126,9 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
         }
 
         dbToGainInPlace (gains, length);
-        if (share.isMoving())
+        // Also once the share has landed at 0 mid-block: the rest of that
+        // block is already at unity.
+        if (share.isMoving() || share.applied() != 1.0f)
         {
             float shares[kChunk];
             share.advanceEach (shares, length);

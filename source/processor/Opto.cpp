@@ -73,12 +73,14 @@ forcedinline void moveGain (float& heat, float& gainDb, float targetDb, const Op
 }
 } // namespace
 
-void OptoState::setTargets (float mixShare, float makeup, float drive, double sampleRate)
+void OptoState::setTargets (float mixShare, float makeup, float drive, float threshold, float curveRatio, double sampleRate)
 {
     const int length = glideLength (sampleRate);
     mix.setTarget (mixShare, length, glidesOnChange);
     makeupGain.setTarget (makeup, length, glidesOnChange);
     driveGain.setTarget (drive, length, glidesOnChange);
+    thresholdDb.setTarget (threshold, length, glidesOnChange);
+    ratio.setTarget (curveRatio, length, glidesOnChange);
     glidesOnChange = true;
 }
 
@@ -136,8 +138,9 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
                 meanSquares[ch][i] = meanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
+        const CompressorCurve curve { thresholdDb.advance (length), ratio.advance (length), s.kneeDb };
         for (int ch = 0; ch < numChannels; ++ch)
-            targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, s.curve);
+            targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, curve);
 
         for (int i = 0; i < length; ++i)
         {
@@ -221,7 +224,7 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
         timeCoefficient (eff.optoRmsMs, sampleRate),
         timeCoefficient (readFloat (opHeatUpParam, kDefaultHeatUpMs), sampleRate),
         timeCoefficient (readFloat (opCoolDownParam, kDefaultCoolDownMs), sampleRate),
-        CompressorCurve { eff.optoThrDb, eff.optoRatio, readFloat (opKneeParam, kDefaultKneeDb) },
+        readFloat (opKneeParam, kDefaultKneeDb),
         readFloat (opLinkParam, kDefaultLink),
         eff.optoThermal,
         eff.optoProgRelDb > 0.0f ? 1.0f / eff.optoProgRelDb : 0.0f,
@@ -230,7 +233,8 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
         eff.optoDetectInput,
     };
 
-    opto.setTargets (0.01f * eff.optoMixPct, dbToGain (eff.optoMakeupDb), dbToGain (eff.optoInDriveDb), sampleRate);
+    opto.setTargets (0.01f * eff.optoMixPct, dbToGain (eff.optoMakeupDb), dbToGain (eff.optoInDriveDb), eff.optoThrDb,
+                     eff.optoRatio, sampleRate);
     float deepestDb = 0.0f;
 
     if (numSamples > 0)

@@ -15,7 +15,7 @@ struct OptoSettings
     float rmsCoefficient;
     float heatUpCoefficient;
     float coolDownCoefficient;
-    CompressorCurve curve;
+    float kneeDb;
     float link;
     float thermalDepth;
     float inverseProgramSpanDb;
@@ -38,16 +38,20 @@ struct OptoState
 
     // The mix (0..1) and the makeup gain scale the signal at once, so a step in
     // either clicks: they glide to a new value. So does the drive's target, which
-    // each block ramps toward from where the last one ended.
+    // each block ramps toward from where the last one ended. So do the curve's
+    // threshold and ratio: the attack is fast enough to follow a step in both
+    // within a millisecond, which clicks.
     Glide<float> mix;
     Glide<float> makeupGain;
     Glide<float> driveGain;
+    Glide<float> thresholdDb;
+    Glide<float> ratio;
     // Off from preparation until the first block has set the targets, which
     // that block takes at once.
     bool glidesOnChange = false;
 
-    // Sets the mix's, the makeup's and the drive's targets.
-    void setTargets (float mixShare, float makeup, float drive, double sampleRate);
+    // Sets the mix's, the makeup's, the drive's and the curve's targets.
+    void setTargets (float mixShare, float makeup, float drive, float threshold, float curveRatio, double sampleRate);
 
     // Runs the block in place on the first one or two channels; the drive ramps
     // from lastOptoDriveGain toward where its glide stands at the block's end.
