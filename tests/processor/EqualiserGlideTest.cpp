@@ -28,7 +28,6 @@ constexpr int kStartSamples = 24000;
 constexpr int kChangeSamples = 4800;
 constexpr int kAfterSamples = 24000;
 
-constexpr float kMostStepRatio = 3.0f;
 constexpr float kLeastLevelChangeDb = 1.0f;
 
 enum Tone
@@ -117,7 +116,7 @@ TEST (EqualiserGlide, PresetPressesStayWithinThreeTimesTheSteadyStep)
             for (int phase = 0; phase < kNumPressPhases; ++phase)
             {
                 const auto result = runPress (c, blockSize, kFirstPressAt + phase * blockSize);
-                EXPECT_LT (result.stepRatio, kMostStepRatio) << c.name << ", block " << blockSize << ", phase " << phase;
+                EXPECT_LT (result.stepRatio, clicks::kMostStepRatio) << c.name << ", block " << blockSize << ", phase " << phase;
                 EXPECT_GT (std::abs (result.levelChangeDb), kLeastLevelChangeDb) << c.name << ": the press changes the sound";
             }
         }

@@ -24,7 +24,6 @@ constexpr int kNumPhases = 2;
 // The glides, the stages' answers to the new level and the chain's latency.
 constexpr int kChangeSamples = 4800;
 
-constexpr float kMostStepRatio = 3.0f;
 constexpr int kBlockSizes[] = { 64, 512, 4096 };
 
 using Action = std::function<void (DorvalinEditor&)>;
@@ -101,7 +100,7 @@ void expectClickFree (const Transition& t)
                 const int changeAt = kChangeAt + phase * blockSize;
                 const Buffer changed = run (t, blockSize, input, changeAt);
                 EXPECT_LT (clicks::stepRatioAgainst (changed, { &heldOld, &heldNew }, changeAt, changeAt + kChangeSamples),
-                           kMostStepRatio)
+                           clicks::kMostStepRatio)
                     << t.name << ", " << signalName << ", block " << blockSize << ", phase " << phase;
             }
         }

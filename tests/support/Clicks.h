@@ -15,6 +15,10 @@ namespace clicks
 {
 using Buffer = juce::AudioBuffer<float>;
 
+// A transition whose largest step stays below this many times the steady one
+// is not heard as a click.
+constexpr float kMostStepRatio = 3.0f;
+
 // The largest |x[i] - x[i - 1]| over i in [start + 1, end) of every channel.
 inline float largestStep (const Buffer& buffer, int start, int end)
 {
