@@ -30,4 +30,20 @@ EqBandDesign interpolate (const EqBandDesign& from, const EqBandDesign& to, doub
 // range reaches zero or below, but such a design would jump.
 bool canGlide (const EqBandDesign& design) noexcept;
 
+// The largest step of each input that a band takes in one go without a click,
+// as heard: the gain (and the broadband gain) in dB, the frequency and the Q in
+// octaves. A step switches the filters at once, which shows most on a low sine
+// under the broad treble bands, whose every change reaches the whole signal:
+// there one band's step of this size leaves the sine's largest sample-to-sample
+// step within 1.02 times what it was, and the SIMPLE amount stepping every band
+// at once within 1.3 times (a click is 3 times). A move within one step is taken
+// at once; a longer one glides in steps of this size.
+constexpr double kClickFreeGainStepDb = 0.025;
+constexpr double kClickFreeFrequencyStepOctaves = 1.0 / 32.0;
+constexpr double kClickFreeQStepOctaves = 1.0 / 32.0;
+
+// How many click-free steps the move between two designs spans: the most any
+// of its inputs needs.
+double clickFreeSteps (const EqBandDesign& from, const EqBandDesign& to) noexcept;
+
 using EqBandGlide = Glide<EqBandDesign>;

@@ -92,12 +92,21 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
         if (target == glide.target() && ! rateChanged)
             continue;
 
-        glide.glideTo (target, glideSamples);
+        // A move within one click-free step is taken at once, as a host moving a
+        // knob every block asks; a longer one glides in such steps, at most one
+        // per kEqGlideStepSamples.
+        const double steps = clickFreeSteps (glide.applied(), target);
+        glide.glideTo (target, steps > 1.0 ? glideSamples : 0);
 
         if (glide.isMoving())
+        {
             eqGliding = true;
+            eqGlideStrides[(size_t) band] = std::max (kEqGlideStepSamples, (int) (glideSamples / steps));
+        }
         else
+        {
             designBand (band, target);
+        }
     }
 }
 
@@ -176,10 +185,14 @@ void VoiceState::equalise (float* left, float* right, int numSamples)
 {
     for (int start = 0; start < numSamples;)
     {
-        const int length = eqGliding ? std::min (kEqGlideStepSamples, numSamples - start) : numSamples - start;
+        int length = numSamples - start;
 
         if (eqGliding)
         {
+            for (size_t band = 0; band < eqBands.size(); ++band)
+                if (eqBands[band].isMoving())
+                    length = std::min (length, eqGlideStrides[band]);
+
             eqGliding = false;
             for (int band = 0; band < EffectiveSettings::kNumEqBands; ++band)
             {

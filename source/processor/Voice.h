@@ -39,8 +39,9 @@ struct VoiceSaturator
 // Voice compressor with look-ahead, the 21-band equaliser and the saturator.
 struct VoiceState
 {
-    // While a band glides the equaliser runs in stretches of this many
-    // samples, the gliding bands designed anew before each.
+    // While a band glides the equaliser runs in stretches, the gliding bands
+    // designed anew before each: each stretch as long as the fastest band takes
+    // for a click-free step, and never shorter than this.
     static constexpr int kEqGlideStepSamples = 16;
 
     float lastDriveGain = 1.0f;
@@ -58,6 +59,8 @@ struct VoiceState
 
     // Each band's design: the one its coefficients hold and the target it glides to.
     std::array<EqBandGlide, EffectiveSettings::kNumEqBands> eqBands;
+    // How many samples each gliding band takes for one click-free step.
+    std::array<int, EffectiveSettings::kNumEqBands> eqGlideStrides {};
     double eqDesignRate = 0.0;
     // Some band is on its way to a new target.
     bool eqGliding = false;
@@ -87,9 +90,10 @@ struct VoiceState
 
     // Sets each band's target from the effective settings (the broadband gain
     // rides on band 0's numerator). A band whose target moved glides there
-    // while the equaliser runs, or jumps at once on the first block after
-    // preparation and at a new sample rate; a band whose target holds still is
-    // left alone. Never allocates; filter state is kept.
+    // while the equaliser runs, or jumps at once when the move is within one
+    // click-free step, on the first block after preparation and at a new sample
+    // rate; a band whose target holds still is left alone. Never allocates;
+    // filter state is kept.
     void buildBiquads (const EffectiveSettings& eff, float broadbandGainDb, double sampleRate);
 
     // Delays the audio against the detector by the look-ahead plus the trim.
@@ -100,8 +104,8 @@ struct VoiceState
     float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor);
 
     // The bands in use over the block of one channel (right is null) or two;
-    // while a band glides, in short stretches with the gliding bands
-    // designed anew before each.
+    // while a band glides, in stretches with the gliding bands designed anew
+    // before each.
     void equalise (float* left, float* right, int numSamples);
 
     // A band's design written into its filters' coefficient objects in place.
