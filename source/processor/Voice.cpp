@@ -189,6 +189,7 @@ void VoiceState::equalise (float* left, float* right, int numSamples)
 
         if (eqGliding)
         {
+            // No gliding band steps further than one click-free step per stretch.
             for (size_t band = 0; band < eqBands.size(); ++band)
                 if (eqBands[band].isMoving())
                     length = std::min (length, eqGlideStrides[band]);
