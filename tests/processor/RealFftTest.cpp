@@ -142,6 +142,9 @@ TEST (RealFft, InstancesMadeOnManyThreadsAtOnceAgreeBitForBit)
 // JUCE's own, bit for bit.
 TEST (RealFft, FallsBackToJuceWhereABufferCannotBeHad)
 {
+#if ! DORVALIN_USE_FFTW
+    GTEST_SKIP() << "the transform runs on JUCE's already";
+#endif
     if (! allocation_counter::countsCFunctions)
         GTEST_SKIP() << "allocations through the C functions cannot be made to fail here";
 
