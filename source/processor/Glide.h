@@ -83,17 +83,25 @@ public:
         return current;
     }
 
-    // Moves on by numSamples, writing the setting at each of them to values.
+    // Moves on by numSamples, writing the setting at each of them to values:
+    // the steps advance (1) takes, without a division per sample.
     void advanceEach (Value* values, int numSamples) noexcept
     {
-        if (! isMoving())
+        int i = 0;
+        if (isMoving())
         {
-            std::fill (values, values + numSamples, current);
-            return;
+            const int moving = std::min (numSamples, length - done);
+            const double perSample = 1.0 / (double) length;
+            for (; i < moving; ++i)
+                values[i] = interpolate (from, to, (double) (done + i + 1) * perSample);
+
+            done += moving;
+            if (done == length)
+                values[moving - 1] = to;
+            current = values[moving - 1];
         }
 
-        for (int i = 0; i < numSamples; ++i)
-            values[i] = advance (1);
+        std::fill (values + i, values + numSamples, current);
     }
 
     bool isMoving() const noexcept { return done < length; }

@@ -26,7 +26,7 @@ constexpr int kSettleSamples = 4800;
 
 // A move repeated every block makes a buzz at the block rate where a single
 // step would make one click, so each stays well within the single step's 3x.
-constexpr float kMostStepRatio = 1.5f;
+constexpr float kMostSweepStepRatio = 1.5f;
 
 struct Setting
 {
@@ -116,7 +116,7 @@ TEST_P (HostSweepClicks, StayWellWithinTheSteadyStep)
             const Buffer heldTo = run (s, blockSize, input, &s.to);
             const Buffer swept = run (s, blockSize, input, nullptr);
             const float ratio = clicks::stepRatioAgainst (swept, { &heldFrom, &heldTo }, kSweepAt, length);
-            EXPECT_LT (ratio, kMostStepRatio) << s.name << ", " << signalName << ", block " << blockSize;
+            EXPECT_LT (ratio, kMostSweepStepRatio) << s.name << ", " << signalName << ", block " << blockSize;
         }
     }
 }
