@@ -88,7 +88,7 @@ public:
     void advanceEach (Value* values, int numSamples) noexcept
     {
         int i = 0;
-        if (isMoving())
+        if (isMoving() && numSamples > 0)
         {
             const int moving = std::min (numSamples, length - done);
             const double perSample = 1.0 / (double) length;
@@ -105,6 +105,8 @@ public:
     }
 
     bool isMoving() const noexcept { return done < length; }
+    // How many samples the glide still takes to land.
+    int remaining() const noexcept { return length - done; }
     const Value& applied() const noexcept { return current; }
     const Value& target() const noexcept { return to; }
 

@@ -53,6 +53,44 @@ inline float stepRatioAgainst (const Buffer& output, std::initializer_list<const
     return largestStep (output, start, end) / std::max (steady, 1.0e-12f);
 }
 
+// The largest sample-to-sample step of [start, end) as a share of the signal's
+// local level: each step |x[i] - x[i - 1]| divided by the largest magnitude
+// within `reach` samples either side of it, over every channel. A sine reads
+// the same at any level; a level that merely moves reads about the same; a
+// step that is large for the signal around it reads far above.
+inline float largestRelativeStep (const Buffer& buffer, int start, int end, int reach)
+{
+    constexpr float kSilence = 1.0e-9f;
+    float largest = 0.0f;
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+    {
+        const float* x = buffer.getReadPointer (ch);
+        const int n = buffer.getNumSamples();
+        for (int i = std::max (start, 0) + 1; i < std::min (end, n); ++i)
+        {
+            float local = 0.0f;
+            for (int j = std::max (0, i - reach); j <= std::min (n - 1, i + reach); ++j)
+                local = std::max (local, std::abs (x[j]));
+            if (local > kSilence)
+                largest = std::max (largest, std::abs (x[i] - x[i - 1]) / local);
+        }
+    }
+    return largest;
+}
+
+// A change made at changeAt, measured on the relative step from there over
+// `through` samples (the chain's latency and the time its stages take to answer)
+// against the larger of what the same run did over `before` samples before the
+// change and what a run held at the new settings does over the same stretch.
+inline float relativeStepRatio (const Buffer& changed, const Buffer& heldNew, int changeAt, int before, int through,
+                                int reach)
+{
+    const float around = largestRelativeStep (changed, changeAt, changeAt + through, reach);
+    const float steady = std::max (largestRelativeStep (changed, changeAt - before, changeAt, reach),
+                                   largestRelativeStep (heldNew, changeAt, changeAt + through, reach));
+    return around / std::max (steady, 1.0e-12f);
+}
+
 // Test signals: a low sine, and the benchmark's voice-like signal (formant-shaped
 // syllables with hisses and pauses, -20 dBFS RMS while speaking).
 inline Buffer lowSine (double sampleRate, int numSamples)
