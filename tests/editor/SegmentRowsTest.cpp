@@ -211,8 +211,10 @@ TEST_F (SegmentRows, PresetsWriteTheirValuesInOrderOnceAndLightThePressedSegment
         // Nothing else moved.
         for (auto* parameter : p.getParameters())
             if (std::find (expectedOrder.begin(), expectedOrder.end(), parameter->getParameterIndex()) == expectedOrder.end())
+            {
                 EXPECT_EQ (parameter->getValue(), before[(size_t) parameter->getParameterIndex()])
                     << c.name << " changed " << parameter->getName (40);
+            }
 
         recorder.changes.clear();
         click (c.at);

@@ -63,7 +63,7 @@ TEST (BypassFade, SwitchingTheHostsBypassDoesNotClick)
             {
                 SCOPED_TRACE (std::string (uiMode == 0.0f ? "SIMPLE, " : "ADVANCED, ") + signal.name + ", block "
                               + std::to_string (blockSize));
-                const auto bypassedAt = [blockSize, before] (int start) {
+                const auto bypassedAt = [blockSize] (int start) {
                     const double t = start / kRate;
                     const int shortBypass = (int) (1.8 * kRate);
                     return (t >= 1.12 && t < 1.38) || (start + blockSize > shortBypass && start < shortBypass + before);

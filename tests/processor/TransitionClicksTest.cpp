@@ -2,20 +2,16 @@
 // parameter reaches its new sound without a click: around the change, the
 // largest sample-to-sample step stays within 3x of the largest step that runs
 // held at the old and at the new settings take over the same stretch.
-#include "ChainFixture.h"
-#include "editor/DorvalinEditor.h"
+#include "Transitions.h"
 #include "support/Clicks.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace
 {
-using chain::Buffer;
-
-constexpr double kRate = 48000.0;
+using namespace transitions;
 
 // The change lands on a block boundary at every block size tested, at a few
 // phases of the signal, once the chain has run for half a second.
@@ -25,64 +21,6 @@ constexpr int kNumPhases = 2;
 constexpr int kChangeSamples = 4800;
 
 constexpr int kBlockSizes[] = { 64, 512, 4096 };
-
-using Action = std::function<void (DorvalinEditor&)>;
-
-struct Transition
-{
-    std::string name;
-    Action before;
-    Action change;
-};
-
-// gtest names a failing case by this.
-void PrintTo (const Transition& t, std::ostream* os)
-{
-    *os << t.name;
-}
-
-Action both (Action first, Action second)
-{
-    return [first, second] (DorvalinEditor& editor)
-    {
-        first (editor);
-        second (editor);
-    };
-}
-
-Action page (int uiPage)
-{
-    return [uiPage] (DorvalinEditor& editor) { editor.setUiMode (uiPage); };
-}
-
-Action hostSets (const char* id, float value)
-{
-    return [id, value] (DorvalinEditor& editor) { chain::setParameter (editor.processorRef, id, value); };
-}
-
-// A run of the chain on the input: `before` sets the scene before preparation,
-// `change` comes before the block that starts at changeAt (before preparation
-// when changeAt is 0, never when it is negative).
-Buffer run (const Transition& t, int blockSize, const Buffer& input, int changeAt)
-{
-    chain::Chain chain (kRate, blockSize);
-    DorvalinEditor editor (chain.processor);
-    t.before (editor);
-    if (changeAt == 0)
-        t.change (editor);
-    chain.processor.prepareToPlay (kRate, blockSize);
-
-    Buffer output (input);
-    juce::MidiBuffer midi;
-    for (int start = 0; start < output.getNumSamples(); start += blockSize)
-    {
-        if (start == changeAt && changeAt > 0)
-            t.change (editor);
-        Buffer block (output.getArrayOfWritePointers(), 2, start, std::min (blockSize, output.getNumSamples() - start));
-        chain.processor.processBlock (block, midi);
-    }
-    return output;
-}
 
 void expectClickFree (const Transition& t)
 {
@@ -107,70 +45,9 @@ void expectClickFree (const Transition& t)
     }
 }
 
-std::string testName (const testing::TestParamInfo<Transition>& info)
+std::string caseName (const testing::TestParamInfo<Transition>& info)
 {
-    std::string name;
-    for (const char c : info.param.name)
-        name += std::isalnum ((unsigned char) c) ? c : '_';
-    return name;
-}
-
-//==============================================================================
-// Presses: every move between two segments of each ADVANCED row, the expander
-// and automatic gain control switches, the SIMPLE characters at full amount,
-// the page switch and the amount knob's jumps.
-struct Row
-{
-    const char* name;
-    std::vector<const char*> segments;
-    std::function<void (DorvalinEditor&, int)> press;
-};
-
-std::vector<Transition> presses()
-{
-    const Row rows[] = {
-        { "TONE", { "BRIGHT", "NEUTRAL", "DARK" }, [] (DorvalinEditor& e, int i) { e.applyTone (i); } },
-        { "NR", { "OFF", "LOW", "MID", "HIGH" }, [] (DorvalinEditor& e, int i) { e.applyNrLevel (i); } },
-        { "NR mode", { "AGGRESSIVE", "SMART" }, [] (DorvalinEditor& e, int i) { e.applyNrMode (i == 1); } },
-        { "PROX", { "OFF", "MED", "INTENSE" }, [] (DorvalinEditor& e, int i) { e.applyProx (i); } },
-        { "OPTO", { "OFF", "EASY", "", "INTENSE" }, [] (DorvalinEditor& e, int i) { e.applyOpto (i); } },
-    };
-
-    std::vector<Transition> transitions;
-    for (const auto& row : rows)
-        for (int from = 0; from < (int) row.segments.size(); ++from)
-            for (int to = 0; to < (int) row.segments.size(); ++to)
-                if (from != to && *row.segments[(size_t) from] != 0 && *row.segments[(size_t) to] != 0)
-                    transitions.push_back ({ std::string (row.name) + " " + row.segments[(size_t) from] + " to " + row.segments[(size_t) to],
-                                             both (page (DorvalinEditor::pageAdvanced), [row, from] (DorvalinEditor& e) { row.press (e, from); }),
-                                             [row, to] (DorvalinEditor& e) { row.press (e, to); } });
-
-    const auto advanced = page (DorvalinEditor::pageAdvanced);
-    const auto toggleExp = [] (DorvalinEditor& e) { e.toggleExpMode(); };
-    const auto toggleAgc = [] (DorvalinEditor& e) { e.toggleAgc(); };
-    transitions.push_back ({ "EXP to AUTO", both (advanced, hostSets ("exp_mode", 0.0f)), toggleExp });
-    transitions.push_back ({ "EXP AUTO to OFF", advanced, toggleExp });
-    transitions.push_back ({ "EXP OFF to AUTO", both (advanced, toggleExp), toggleExp });
-    transitions.push_back ({ "AGC on to off", advanced, toggleAgc });
-    transitions.push_back ({ "AGC off to on", both (advanced, toggleAgc), toggleAgc });
-
-    const char* characters[] = { "NORMAL", "WARM", "MAX" };
-    const auto fullAmount = both (page (DorvalinEditor::pageSimple), hostSets ("amount", 100.0f));
-    for (int from = 0; from < 3; ++from)
-        for (int to = 0; to < 3; ++to)
-            if (from != to)
-                transitions.push_back ({ std::string ("character ") + characters[from] + " to " + characters[to],
-                                         both (fullAmount, [from] (DorvalinEditor& e) { e.setSmMode (from); }),
-                                         [to] (DorvalinEditor& e) { e.setSmMode (to); } });
-
-    transitions.push_back ({ "page SIMPLE to ADVANCED", page (DorvalinEditor::pageSimple), advanced });
-    transitions.push_back ({ "page ADVANCED to SIMPLE", advanced, page (DorvalinEditor::pageSimple) });
-
-    // The knob's reset and its detent land on 50 from anywhere.
-    for (const float amount : { 0.0f, 25.0f, 100.0f })
-        transitions.push_back ({ "amount " + std::to_string ((int) amount) + " to 50",
-                                 both (page (DorvalinEditor::pageSimple), hostSets ("amount", amount)), hostSets ("amount", 50.0f) });
-    return transitions;
+    return testName (info.param.name);
 }
 
 //==============================================================================
@@ -227,5 +104,5 @@ TEST_P (HostStepClicks, StayWithinThreeTimesTheSteadyStep)
     expectClickFree (GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P (EveryPress, PressClicks, testing::ValuesIn (presses()), testName);
-INSTANTIATE_TEST_SUITE_P (EveryGainMixOrDrive, HostStepClicks, testing::ValuesIn (hostSteps()), testName);
+INSTANTIATE_TEST_SUITE_P (EveryPress, PressClicks, testing::ValuesIn (presses()), caseName);
+INSTANTIATE_TEST_SUITE_P (EveryGainMixOrDrive, HostStepClicks, testing::ValuesIn (hostSteps()), caseName);

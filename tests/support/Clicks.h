@@ -91,16 +91,16 @@ inline float relativeStepRatio (const Buffer& changed, const Buffer& heldNew, in
     return around / std::max (steady, 1.0e-12f);
 }
 
-// Test signals: a low sine, and the benchmark's voice-like signal (formant-shaped
-// syllables with hisses and pauses, -20 dBFS RMS while speaking).
-inline Buffer lowSine (double sampleRate, int numSamples)
+// Test signals: a low sine (220 Hz unless told), and the benchmark's voice-like
+// signal (formant-shaped syllables with hisses and pauses, -20 dBFS RMS while
+// speaking).
+inline Buffer lowSine (double sampleRate, int numSamples, double hz = 220.0)
 {
-    constexpr double kHz = 220.0;
     const float amplitude = std::pow (10.0f, -18.0f / 20.0f);
     Buffer buffer (2, numSamples);
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto value = amplitude * (float) std::sin (6.283185307179586 * kHz * i / sampleRate);
+        const auto value = amplitude * (float) std::sin (6.283185307179586 * hz * i / sampleRate);
         buffer.setSample (0, i, value);
         buffer.setSample (1, i, value);
     }
