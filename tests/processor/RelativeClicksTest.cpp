@@ -82,21 +82,11 @@ std::string settingsAfter (const Transition& t)
     return state.toBase64Encoding().toStdString();
 }
 
-// A run held at the settings a transition lands on; every transition that lands
-// there shares it.
-const Buffer& heldAt (const std::string& settings, const Transition& t, int blockSize, double sineHz, const Buffer& input)
-{
-    static std::map<std::string, Buffer> held;
-    const auto key = settings + " " + std::to_string (blockSize) + " " + std::to_string (sineHz);
-    auto found = held.find (key);
-    if (found == held.end())
-        found = held.emplace (key, run (t, blockSize, input, 0)).first;
-    return found->second;
-}
-
 void expectClickFree (const Table& table)
 {
     static const bool printRatios = std::getenv ("DORVALIN_PRINT_RATIOS") != nullptr;
+    // Runs held at the settings the transitions land on, by settings and sine.
+    std::map<std::string, Buffer> held;
     for (const auto& t : table.transitions)
     {
         const auto settings = settingsAfter (t);
@@ -104,8 +94,11 @@ void expectClickFree (const Table& table)
         {
             const Buffer input = clicks::lowSine (kRate, kChangeAt + throughSamples(), sineHz);
             const Buffer changed = run (t, table.blockSize, input, kChangeAt);
-            const Buffer& held = heldAt (settings, t, table.blockSize, sineHz, input);
-            const float ratio = clicks::relativeStepRatio (changed, held, kChangeAt, kBefore, throughSamples(), kReach);
+            const auto key = settings + " " + std::to_string (sineHz);
+            auto heldNew = held.find (key);
+            if (heldNew == held.end())
+                heldNew = held.emplace (key, run (t, table.blockSize, input, 0)).first;
+            const float ratio = clicks::relativeStepRatio (changed, heldNew->second, kChangeAt, kBefore, throughSamples(), kReach);
             EXPECT_LT (ratio, clicks::kMostStepRatio) << t.name << ", block " << table.blockSize << ", " << sineHz << " Hz sine";
             if (printRatios)
                 std::cout << "ratio\t" << t.name << '\t' << table.blockSize << '\t' << sineHz << '\t' << ratio << std::endl;
