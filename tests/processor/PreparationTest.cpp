@@ -203,7 +203,7 @@ TEST (Preparation, SimpleModeStartsTheDryWetAtTheAmountsTarget)
 }
 
 // Whatever a run left in the stages, preparation puts every stage back to its
-// starting values; the gain ramps start from the parameters.
+// starting values; the gains start from the parameters.
 TEST (Preparation, EveryStageRestartsFromItsStartingValues)
 {
     const std::pair<float, float> modeMakeups[] = { { 0.0f, 10.0f }, { 1.0f, 4.7f } };
@@ -269,10 +269,10 @@ TEST (Preparation, EveryStageRestartsFromItsStartingValues)
         EXPECT_EQ (p.nr.deReverb.drGain[5], 1.0f);
         EXPECT_EQ (p.nr.deReverb.drBandReady, -1.0f);
 
-        EXPECT_EQ (p.lastInGain, dbToGain (p.inGainParam->get()));
-        EXPECT_EQ (p.lastOutGain, dbToGain (p.outGainParam->get()));
-        EXPECT_EQ (p.voice.lastDriveGain, dbToGain (p.cpDriveParam->get()));
-        EXPECT_EQ (p.voice.lastMakeupGain, dbToGain (-p.cpDriveParam->get() * p.cpMakeupParam->get()));
+        EXPECT_EQ (p.inGain.gain(), dbToGain (p.inGainParam->get()));
+        EXPECT_EQ (p.outGain.gain(), dbToGain (p.outGainParam->get()));
+        EXPECT_EQ (p.voice.drive.gain(), dbToGain (p.cpDriveParam->get()));
+        EXPECT_EQ (p.voice.makeup.gain(), dbToGain (-p.cpDriveParam->get() * p.cpMakeupParam->get()));
         EXPECT_EQ (p.opto.lastOptoDriveGain, dbToGain (p.opInDriveParam->get()));
     }
 }
