@@ -276,3 +276,26 @@ TEST (Preparation, EveryStageRestartsFromItsStartingValues)
         EXPECT_EQ (p.opto.lastOptoDriveGain, dbToGain (p.opInDriveParam->get()));
     }
 }
+
+// Nothing was heard with the settings preparation starts from, so the first
+// block takes its own at once: in SIMPLE mode the macro's drive and output gain.
+TEST (Preparation, FirstBlockTakesItsGainsAndCurveAtOnce)
+{
+    chain::Chain chain;
+    chain.set ("ui_mode", 0.0f);
+    chain.set ("amount", 100.0f);
+    chain.set ("cp_trim", 1.5f);
+    auto& p = chain.processor;
+    p.prepareToPlay (48000.0, 512);
+    chain.process (chain::silence (1));
+
+    ASSERT_NE (p.eff.voiceDriveDb, p.cpDriveParam->get());
+    ASSERT_NE (p.eff.outGainDb, p.outGainParam->get());
+    for (const auto* gain : { &p.inGain, &p.outGain, &p.voice.drive, &p.voice.makeup })
+        EXPECT_FALSE (gain->isMoving());
+    EXPECT_EQ (p.outGain.gain(), dbToGain (p.eff.outGainDb));
+    EXPECT_EQ (p.voice.drive.gain(), dbToGain (p.eff.voiceDriveDb));
+    EXPECT_FALSE (p.voice.compressorCurve.isMoving());
+    EXPECT_EQ (p.voice.compressorCurve.applied().thresholdDb, p.eff.voiceThrDb);
+    EXPECT_FALSE (p.voice.alignmentTrim.isMoving());
+}
