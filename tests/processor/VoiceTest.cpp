@@ -18,7 +18,7 @@ constexpr int kBlock = 512;
 constexpr chain::StageFunction kVoiceStage = &VocalChannelProcessor::processVoice;
 
 // The neutral ADVANCED chain with a hard-knee voice compressor, prepared again
-// so the ramps start from these settings.
+// so the glides start from these settings.
 void setHardKneeVoice (Chain& chain, float ratio, float thresholdDb, float attackMs)
 {
     chain.setNeutralAdvanced();
