@@ -142,8 +142,8 @@ void VoiceState::designBand (int band, const EqBandDesign& design)
 void VoiceState::setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float trimSamples, double sampleRate)
 {
     const int length = glideLength (sampleRate);
-    drive.setTarget (driveDb, length, glidesOnChange);
-    makeup.setTarget (makeupDb, length, glidesOnChange);
+    driveGain.setTarget (driveDb, length, glidesOnChange);
+    makeupGain.setTarget (makeupDb, length, glidesOnChange);
     compressorCurve.setTarget (curve, length, glidesOnChange);
     alignmentTrim.setTarget (trimSamples, length, glidesOnChange);
 }
@@ -335,7 +335,7 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
     // From the next block on, a setting that moves glides there.
     voice.glidesOnChange = true;
 
-    voice.drive.apply (buffer, numSamples);
+    voice.driveGain.apply (buffer, numSamples);
     voice.setDelay (voice.alignmentTrim.applied());
 
     const int numChannels = buffer.getNumChannels();
@@ -359,5 +359,5 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
     for (int ch = 2; ch < numChannels; ++ch)
         buffer.clear (ch, 0, numSamples);
 
-    voice.makeup.apply (buffer, numSamples);
+    voice.makeupGain.apply (buffer, numSamples);
 }

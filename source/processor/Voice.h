@@ -74,8 +74,8 @@ struct VoiceState
     static constexpr int kEqGlideStepSamples = 16;
 
     // The drive into the compressor and the makeup after the saturator, in dB.
-    GainGlide drive;
-    GainGlide makeup;
+    GainGlide driveGain;
+    GainGlide makeupGain;
     // The compressor's curve, and the trim that delays the audio against the
     // detector: a step in the delay jumps the signal.
     Glide<VoiceCurve> compressorCurve;

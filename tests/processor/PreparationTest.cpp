@@ -271,8 +271,8 @@ TEST (Preparation, EveryStageRestartsFromItsStartingValues)
 
         EXPECT_EQ (p.inGain.gain(), dbToGain (p.inGainParam->get()));
         EXPECT_EQ (p.outGain.gain(), dbToGain (p.outGainParam->get()));
-        EXPECT_EQ (p.voice.drive.gain(), dbToGain (p.cpDriveParam->get()));
-        EXPECT_EQ (p.voice.makeup.gain(), dbToGain (-p.cpDriveParam->get() * p.cpMakeupParam->get()));
+        EXPECT_EQ (p.voice.driveGain.gain(), dbToGain (p.cpDriveParam->get()));
+        EXPECT_EQ (p.voice.makeupGain.gain(), dbToGain (-p.cpDriveParam->get() * p.cpMakeupParam->get()));
         EXPECT_EQ (p.opto.lastOptoDriveGain, dbToGain (p.opInDriveParam->get()));
     }
 }
@@ -291,10 +291,10 @@ TEST (Preparation, FirstBlockTakesItsGainsAndCurveAtOnce)
 
     ASSERT_NE (p.eff.voiceDriveDb, p.cpDriveParam->get());
     ASSERT_NE (p.eff.outGainDb, p.outGainParam->get());
-    for (const auto* gain : { &p.inGain, &p.outGain, &p.voice.drive, &p.voice.makeup })
+    for (const auto* gain : { &p.inGain, &p.outGain, &p.voice.driveGain, &p.voice.makeupGain })
         EXPECT_FALSE (gain->isMoving());
     EXPECT_EQ (p.outGain.gain(), dbToGain (p.eff.outGainDb));
-    EXPECT_EQ (p.voice.drive.gain(), dbToGain (p.eff.voiceDriveDb));
+    EXPECT_EQ (p.voice.driveGain.gain(), dbToGain (p.eff.voiceDriveDb));
     EXPECT_FALSE (p.voice.compressorCurve.isMoving());
     EXPECT_EQ (p.voice.compressorCurve.applied().thresholdDb, p.eff.voiceThrDb);
     EXPECT_FALSE (p.voice.alignmentTrim.isMoving());
