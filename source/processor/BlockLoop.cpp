@@ -99,7 +99,7 @@ void VocalChannelProcessor::runChain (juce::AudioBuffer<float>& buffer, int numS
 {
     replaceNonFiniteInput (buffer, numSamples);
     pushDryRing (buffer, numSamples);
-    applyGainRamp (buffer, numSamples, lastInGain, dbToGain (readFloat (inGainParam, kDefaultGainDb)));
+    applyInputGain (buffer, numSamples);
     // A finite sample near the top of the float range overflows under a raised
     // input gain; that infinity would silence the high-pass until the next
     // preparation.
@@ -119,7 +119,7 @@ void VocalChannelProcessor::runChain (juce::AudioBuffer<float>& buffer, int numS
     processLowComp (buffer, numSamples);
     processOpto (buffer, numSamples);
 
-    applyGainRamp (buffer, numSamples, lastOutGain, dbToGain (eff.outGainDb));
+    applyOutputGain (buffer, numSamples);
     processLimiter (buffer, numSamples);
     blendDry (buffer, numSamples);
     copyDelayedInput (buffer, numSamples, kNumProcessedChannels);
@@ -166,35 +166,18 @@ void VocalChannelProcessor::copyDelayedInput (juce::AudioBuffer<float>& buffer, 
     }
 }
 
-// An unchanged gain is one multiply (none at unity); a changed one ramps so that
-// the first sample already moves and the last one reaches the new gain. With no
-// samples the ramp waits for the next block.
-void VocalChannelProcessor::applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain)
+void VocalChannelProcessor::applyInputGain (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    if (numSamples <= 0)
-        return;
+    inGain.setTarget (readFloat (inGainParam, kDefaultGainDb), glideLength (sampleRate), gainsGlideOnChange);
+    inGain.apply (buffer, numSamples);
+}
 
-    if (gain == lastGain)
-    {
-        if (gain != 1.0f)
-            for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-                juce::FloatVectorOperations::multiply (buffer.getWritePointer (ch), gain, numSamples);
-        return;
-    }
-
-    const float step = (gain - lastGain) / (float) numSamples;
-    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-    {
-        float* samples = buffer.getWritePointer (ch);
-        float running = lastGain;
-        for (int i = 0; i < numSamples; ++i)
-        {
-            running += step;
-            samples[i] *= running;
-        }
-    }
-
-    lastGain = gain;
+// The last gain of the block: from the next block on, a gain that moves glides.
+void VocalChannelProcessor::applyOutputGain (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    outGain.setTarget (eff.outGainDb, glideLength (sampleRate), gainsGlideOnChange);
+    outGain.apply (buffer, numSamples);
+    gainsGlideOnChange = true;
 }
 
 // The glide runs on its own state and the filters follow it whenever it has

@@ -97,8 +97,11 @@ void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpe
     prepareAgc();
     prepareOpto();
 
-    lastInGain = dbToGain (readFloat (inGainParam, kDefaultGainDb));
-    lastOutGain = dbToGain (readFloat (outGainParam, kDefaultGainDb));
+    // The gains start at their parameters; the first block takes its own
+    // settings at once (in SIMPLE mode the macro's output gain).
+    inGain.setTarget (readFloat (inGainParam, kDefaultGainDb), 0, false);
+    outGain.setTarget (readFloat (outGainParam, kDefaultGainDb), 0, false);
+    gainsGlideOnChange = false;
     inPeakDb.store (-100.0f, std::memory_order_relaxed);
     outPeakDb.store (-100.0f, std::memory_order_relaxed);
 

@@ -8,6 +8,7 @@
 #include "EffectiveSettings.h"
 #include "Expander.h"
 #include "Filters.h"
+#include "GainGlide.h"
 #include "Limiter.h"
 #include "LowComp.h"
 #include "NoiseReduction.h"
@@ -136,7 +137,10 @@ public:
     void fillChannelsWithoutInput (juce::AudioBuffer<float>& buffer, int numSamples) const;
     void runChain (juce::AudioBuffer<float>& buffer, int numSamples);
     void pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples);
-    static void applyGainRamp (juce::AudioBuffer<float>& buffer, int numSamples, float& lastGain, float gain);
+    // The input and the output gain move to their settings; from the second
+    // block after preparation on they glide there.
+    void applyInputGain (juce::AudioBuffer<float>& buffer, int numSamples);
+    void applyOutputGain (juce::AudioBuffer<float>& buffer, int numSamples);
     void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
     void blendDry (juce::AudioBuffer<float>& buffer, int numSamples);
     void processWithBypass (juce::AudioBuffer<float>& buffer, bool bypassed);
@@ -225,8 +229,11 @@ public:
     //==============================================================================
     double sampleRate = 48000.0;
 
-    float lastInGain = 1.0f;
-    float lastOutGain = 1.0f;
+    GainGlide inGain;
+    GainGlide outGain;
+    // Off from preparation until the first block has set both gains: nothing
+    // was heard with the gains preparation starts from.
+    bool gainsGlideOnChange = false;
 
     // Meter cells: the atomic ones are read by the editor's timer, the plain
     // per-block reductions only by the audio thread.

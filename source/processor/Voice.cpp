@@ -5,6 +5,8 @@ namespace
 constexpr float kDefaultDriveDb = 2.832f;
 constexpr float kDefaultMakeupFraction = 0.383f;
 constexpr float kDefaultBroadbandGainDb = -8.124f;
+constexpr float kDefaultThresholdDb = -32.34f;
+constexpr float kDefaultRatio = 2.675971f;
 constexpr float kDefaultKneeDb = 9.523f;
 constexpr float kDefaultReleaseMs = 81.548615f;
 constexpr float kDefaultTrimSamples = -0.54f;
@@ -53,10 +55,21 @@ void VoiceSaturator::process (float* samples, int numSamples) const noexcept
         samples[i] = samples[i] + ((shaped[i] - warmthOffset) * (1.0f / drives[i]) - samples[i]) * amounts[i];
 }
 
+VoiceCurve interpolate (const VoiceCurve& from, const VoiceCurve& to, double t) noexcept
+{
+    const auto slopeOf = [] (float ratio) { return 1.0f / std::fmax (ratio, 1.0f); };
+    return { interpolate (from.thresholdDb, to.thresholdDb, t), 1.0f / interpolate (slopeOf (from.ratio), slopeOf (to.ratio), t),
+             interpolate (from.kneeDb, to.kneeDb, t) };
+}
+
+double VoiceCompressor::levelDb (float peak)
+{
+    return 20.0 * std::log10 (std::max ((double) peak, kPeakFloor));
+}
+
 double VoiceCompressor::targetGainDb (float peak) const
 {
-    const auto levelDb = 20.0 * std::log10 (std::max ((double) peak, kPeakFloor));
-    return curve.gainDb (levelDb);
+    return curve.gainDb (levelDb (peak));
 }
 
 void VoiceState::prepareEqualiser()
@@ -126,6 +139,15 @@ void VoiceState::designBand (int band, const EqBandDesign& design)
         eqBandInUse[(size_t) band] = true;
 }
 
+void VoiceState::setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float trimSamples, double sampleRate)
+{
+    const int length = glideLength (sampleRate);
+    driveGain.setTarget (driveDb, length, glidesOnChange);
+    makeupGain.setTarget (makeupDb, length, glidesOnChange);
+    compressorCurve.setTarget (curve, length, glidesOnChange);
+    alignmentTrim.setTarget (trimSamples, length, glidesOnChange);
+}
+
 void VoiceState::setDelay (float trimSamples)
 {
     // The trim may pull the delay below zero at very low rates; the lines clamp
@@ -139,11 +161,16 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
     auto& delayLine = voiceDelayLines[(size_t) channel];
     auto& peaks = voiceMaxWindows[(size_t) channel];
 
+    // Both channels follow the same glides: each moves copies of them on
+    // sample by sample, and advanceDynamics moves the glides themselves after.
+    Glide<VoiceCurve> curve = compressorCurve;
+    Glide<float> trim = alignmentTrim;
+
     float gainDb = voiceGainStateDb[channel];
     float deepestDb = 0.0f;
 
-    // The target depends only on the window's maximum, which holds for long
-    // stretches, so it is recomputed on change.
+    // At rest the target depends only on the window's maximum, which holds for
+    // long stretches, so it is recomputed on change.
     float targetPeak = -1.0f;
     double targetDb = 0.0;
     float gains[kChunk];
@@ -156,11 +183,18 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
         for (int i = 0; i < length; ++i)
         {
             const float input = chunk[i];
+            if (trim.isMoving())
+                delayLine.setDelay ((float) (voiceDelaySamples + trim.advance (1)));
             chunk[i] = delayLine.process (input);
 
             peaks.push (std::abs (input));
 
-            if (peaks.maximum() != targetPeak)
+            if (curve.isMoving())
+            {
+                targetPeak = peaks.maximum();
+                targetDb = curve.advance (1).curve().gainDb (VoiceCompressor::levelDb (targetPeak));
+            }
+            else if (peaks.maximum() != targetPeak)
             {
                 targetPeak = peaks.maximum();
                 targetDb = compressor.targetGainDb (targetPeak);
@@ -179,6 +213,12 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
 
     voiceGainStateDb[channel] = gainDb;
     return deepestDb;
+}
+
+void VoiceState::advanceDynamics (int numSamples)
+{
+    compressorCurve.advance (numSamples);
+    alignmentTrim.advance (numSamples);
 }
 
 void VoiceState::equalise (float* left, float* right, int numSamples)
@@ -259,12 +299,13 @@ void VocalChannelProcessor::prepareVoice (int)
     voice.prepareEqualiser();
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
 
-    // The ramps start from the parameters, not the effective drive, so in
-    // SIMPLE mode the first block glides to the macro's values.
+    // Every glide rests on the parameters; the first block takes its own
+    // settings at once (in SIMPLE mode the macro's).
     const float driveDb = readFloat (cpDriveParam, kDefaultDriveDb);
-    const float makeupFraction = readFloat (cpMakeupParam, kDefaultMakeupFraction);
-    voice.lastDriveGain = dbToGain (driveDb);
-    voice.lastMakeupGain = dbToGain (-driveDb * makeupFraction);
+    voice.setDynamics (driveDb, -readFloat (cpMakeupParam, kDefaultMakeupFraction) * driveDb,
+                       VoiceCurve { readFloat (cpThrParam, kDefaultThresholdDb), readFloat (cpRatioParam, kDefaultRatio),
+                                    readFloat (cpKneeParam, kDefaultKneeDb) },
+                       readFloat (cpTrimParam, kDefaultTrimSamples), sampleRate);
 
     for (int ch = 0; ch < 2; ++ch)
     {
@@ -274,28 +315,28 @@ void VocalChannelProcessor::prepareVoice (int)
         voice.voiceDelayLines[(size_t) ch].prepare (std::max (voice.voiceLookaheadSamples, kMinDelayCapacity) + kDelayCapacityMargin);
     }
 
-    voice.setDelay (readFloat (cpTrimParam, kDefaultTrimSamples));
+    voice.setDelay (voice.alignmentTrim.applied());
 }
 
 void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int numSamples)
 {
     const float makeupFraction = readFloat (cpMakeupParam, kDefaultMakeupFraction);
+    const VoiceCurve curve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) };
 
     const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
                                        timeCoefficient (readFloat (cpReleaseParam, kDefaultReleaseMs), sampleRate),
-                                       CompressorCurve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) } };
+                                       curve.curve() };
 
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
     voice.setSaturation (dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb)), eff.voiceSatWarm,
                          readFloat (cpSatAmtParam, kDefaultSatAmount), sampleRate);
-    // From the next block on, a band or saturator setting that moves glides there.
+    voice.setDynamics (eff.voiceDriveDb, -makeupFraction * eff.voiceDriveDb, curve,
+                       readFloat (cpTrimParam, kDefaultTrimSamples), sampleRate);
+    // From the next block on, a setting that moves glides there.
     voice.glidesOnChange = true;
 
-    const float driveGain = dbToGain (eff.voiceDriveDb);
-    buffer.applyGainRamp (0, numSamples, voice.lastDriveGain, driveGain);
-    voice.lastDriveGain = driveGain;
-
-    voice.setDelay (readFloat (cpTrimParam, kDefaultTrimSamples));
+    voice.driveGain.apply (buffer, numSamples);
+    voice.setDelay (voice.alignmentTrim.applied());
 
     const int numChannels = buffer.getNumChannels();
     const int numProcessed = std::min (numChannels, 2);
@@ -305,6 +346,7 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
     {
         for (int ch = 0; ch < numProcessed; ++ch)
             deepestDb = std::fmin (deepestDb, voice.compressChannel (ch, buffer.getWritePointer (ch), numSamples, compressor));
+        voice.advanceDynamics (numSamples);
 
         float* left = buffer.getWritePointer (0);
         float* right = numProcessed == 2 ? buffer.getWritePointer (1) : nullptr;
@@ -317,7 +359,5 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
     for (int ch = 2; ch < numChannels; ++ch)
         buffer.clear (ch, 0, numSamples);
 
-    const float makeupGain = dbToGain (-makeupFraction * eff.voiceDriveDb);
-    buffer.applyGainRamp (0, numSamples, voice.lastMakeupGain, makeupGain);
-    voice.lastMakeupGain = makeupGain;
+    voice.makeupGain.apply (buffer, numSamples);
 }

@@ -3,12 +3,40 @@
 #include "EffectiveSettings.h"
 #include "EqBandGlide.h"
 #include "Filters.h"
+#include "GainGlide.h"
 #include "MaxWindow.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+// The compressor's curve as set. A step in any of its inputs steps the target
+// gain, which the fast attack follows at once, so the curve glides as one.
+struct VoiceCurve
+{
+    float thresholdDb = 0.0f;
+    float ratio = 1.0f;
+    float kneeDb = 0.0f;
+
+    CompressorCurve curve() const noexcept { return { thresholdDb, ratio, kneeDb }; }
+
+    bool operator== (const VoiceCurve& other) const noexcept
+    {
+        return thresholdDb == other.thresholdDb && ratio == other.ratio && kneeDb == other.kneeDb;
+    }
+};
+
+// Where the curve's glide stands: the threshold and the knee in equal steps,
+// the ratio through its reciprocal, so that the slope above the knee
+// (1 / ratio - 1) moves in equal steps instead of almost all at the low end.
+VoiceCurve interpolate (const VoiceCurve& from, const VoiceCurve& to, double t) noexcept;
+
+// No ratio reaches zero, so every curve glides.
+inline bool canGlide (const VoiceCurve&) noexcept
+{
+    return true;
+}
 
 // The compressor's settings for one block: smoothing coefficients and the
 // soft-knee curve that turns the window's peak into a target gain.
@@ -18,6 +46,7 @@ struct VoiceCompressor
     float releaseCoefficient;
     CompressorCurve curve;
 
+    static double levelDb (float peak);
     double targetGainDb (float peak) const;
 };
 
@@ -44,8 +73,13 @@ struct VoiceState
     // for a click-free step, and never shorter than this.
     static constexpr int kEqGlideStepSamples = 16;
 
-    float lastDriveGain = 1.0f;
-    float lastMakeupGain = 1.0f;
+    // The drive into the compressor and the makeup after the saturator, in dB.
+    GainGlide driveGain;
+    GainGlide makeupGain;
+    // The compressor's curve, and the trim that delays the audio against the
+    // detector: a step in the delay jumps the signal.
+    Glide<VoiceCurve> compressorCurve;
+    Glide<float> alignmentTrim;
     // Each band's design, one coefficient object per channel; the filtering runs
     // in eqSections, which copy the coefficients and hold the state.
     std::array<IirFilter, EffectiveSettings::kNumEqBands> eqL;
@@ -96,12 +130,22 @@ struct VoiceState
     // filter state is kept.
     void buildBiquads (const EffectiveSettings& eff, float broadbandGainDb, double sampleRate);
 
+    // Sets the targets of the drive, the makeup, the compressor's curve and the
+    // alignment trim: they glide there, or jump on the first block after
+    // preparation.
+    void setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float trimSamples, double sampleRate);
+
     // Delays the audio against the detector by the look-ahead plus the trim.
     void setDelay (float trimSamples);
 
     // One channel's block after the drive: look-ahead compression in place.
-    // Returns the deepest gain state of the block in dB.
+    // While the curve or the trim glides, the target gain or the delay follows
+    // it sample by sample. Returns the deepest gain state of the block in dB.
     float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor);
+
+    // Moves the curve's and the trim's glides on by a block both channels have
+    // been through.
+    void advanceDynamics (int numSamples);
 
     // The bands in use over the block of one channel (right is null) or two;
     // while a band glides, in stretches with the gliding bands designed anew

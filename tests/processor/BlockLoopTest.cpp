@@ -12,44 +12,92 @@ float delayedSample (const chain::Buffer& input, int ch, int index, int delay)
 }
 } // namespace
 
-TEST (BlockLoop, ChangedInputGainRampsAcrossTheBlockAndHoldsAfterwards)
+// A changed gain glides in equal steps of dB over the glide time, sample by
+// sample whatever the block size, lands exactly on its setting and holds there.
+TEST (BlockLoop, ChangedGainsGlideInDecibelsOverTheGlideTimeAtEveryBlockSize)
 {
-    const float newGain = dbToGain (6.0f);
-    ASSERT_NEAR (newGain, 1.9953f, 1.0e-4f);
+    using Processor = VocalChannelProcessor;
+    struct Gain
+    {
+        const char* name;
+        GainGlide Processor::*glide;
+        void (*set) (chain::Chain&, float db);
+        void (*apply) (Processor&, chain::Buffer&, int);
+    };
+    const Gain gains[] = {
+        { "input", &Processor::inGain, [] (chain::Chain& c, float db) { c.set ("in_gain", db); },
+          [] (Processor& p, chain::Buffer& b, int n) { p.applyInputGain (b, n); } },
+        { "output", &Processor::outGain, [] (chain::Chain& c, float db) { c.processor.eff.outGainDb = db; },
+          [] (Processor& p, chain::Buffer& b, int n) { p.applyOutputGain (b, n); } },
+    };
+    constexpr float fromDb = -24.0f, toDb = 6.0f;
+    const int glide = glideLength (48000.0);
 
-    float lastGain = 1.0f;
-    chain::Buffer ramped = chain::step (1.0f, 1.0f, 0, 4);
-    VocalChannelProcessor::applyGainRamp (ramped, 4, lastGain, newGain);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_NEAR (ramped.getSample (0, k), 1.0f + (float) (k + 1) * (newGain - 1.0f) / 4.0f, 1.0e-6f) << k;
-    EXPECT_EQ (ramped.getSample (1, 3), ramped.getSample (0, 3));
-    EXPECT_EQ (lastGain, newGain);
+    for (const auto& gain : gains)
+    {
+        for (const int blockSize : { 1, 64, 512 })
+        {
+            chain::Chain chain (48000.0, blockSize);
+            auto& p = chain.processor;
+            // After the first block a gain that moves glides.
+            chain.process (chain::silence (blockSize));
+            (p.*gain.glide).setTarget (fromDb, 0, false);
 
-    chain::Buffer held = chain::step (1.0f, 1.0f, 0, 4);
-    VocalChannelProcessor::applyGainRamp (held, 4, lastGain, newGain);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ (held.getSample (0, k), newGain);
+            gain.set (chain, toDb);
+            const int length = glide + 2 * blockSize;
+            chain::Buffer ones = chain::step (1.0f, 1.0f, 0, length);
+            for (int start = 0; start < length; start += blockSize)
+            {
+                chain::Buffer block (ones.getArrayOfWritePointers(), 2, start, std::min (blockSize, length - start));
+                gain.apply (p, block, block.getNumSamples());
+            }
+
+            for (int k = 0; k < glide - 1; ++k)
+            {
+                const float expectedDb = fromDb + (toDb - fromDb) * (float) (k + 1) / (float) glide;
+                ASSERT_NEAR (juce::Decibels::gainToDecibels (ones.getSample (0, k)), expectedDb, 1.0e-3f)
+                    << gain.name << " " << blockSize << " " << k;
+            }
+            for (int k = glide - 1; k < length; ++k)
+                ASSERT_EQ (ones.getSample (0, k), dbToGain (toDb)) << gain.name << " " << blockSize << " " << k;
+            EXPECT_EQ (ones.getSample (1, glide / 2), ones.getSample (0, glide / 2)) << gain.name;
+        }
+    }
 }
 
-TEST (BlockLoop, UnchangedUnityGainLeavesSamplesBitForBit)
+// At rest a gain is one multiply, and none at unity.
+TEST (BlockLoop, HeldGainIsOneMultiplyAndUnityLeavesSamplesBitForBit)
 {
     const chain::Buffer input = chain::noise (1.0f, 512, 3);
-    chain::Buffer buffer (input);
-    float lastGain = 1.0f;
-    VocalChannelProcessor::applyGainRamp (buffer, 512, lastGain, 1.0f);
-    for (int ch = 0; ch < 2; ++ch)
-        for (int i = 0; i < 512; ++i)
-            ASSERT_EQ (buffer.getSample (ch, i), input.getSample (ch, i));
+    for (const float db : { 0.0f, -7.5f })
+    {
+        chain::Chain chain;
+        chain.set ("in_gain", db);
+        chain.processor.prepareToPlay (48000.0, 512);
+        chain::Buffer buffer (input);
+        chain.processor.applyInputGain (buffer, 512);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 512; ++i)
+                ASSERT_EQ (buffer.getSample (ch, i), db == 0.0f ? input.getSample (ch, i) : input.getSample (ch, i) * dbToGain (db));
+    }
 }
 
-// A block without samples has nothing to ramp: the next block ramps instead of
-// jumping.
-TEST (BlockLoop, ZeroSampleBlockLeavesTheRampToTheNextBlock)
+// A block without samples moves no gain: the next block glides from where the
+// gain stood.
+TEST (BlockLoop, ZeroSampleBlockLeavesTheGlideToTheNextBlock)
 {
+    chain::Chain chain;
+    auto& p = chain.processor;
+    chain.process (chain::silence (512));
+    chain.set ("in_gain", -6.0f);
     chain::Buffer empty (2, 0);
-    float lastGain = 1.0f;
-    VocalChannelProcessor::applyGainRamp (empty, 0, lastGain, 0.5f);
-    EXPECT_EQ (lastGain, 1.0f);
+    p.applyInputGain (empty, 0);
+    EXPECT_EQ (p.inGain.gain(), 1.0f);
+
+    chain::Buffer next = chain::silence (512);
+    p.applyInputGain (next, 512);
+    EXPECT_LT (p.inGain.gain(), 1.0f);
+    EXPECT_GT (p.inGain.gain(), dbToGain (-6.0f));
 }
 
 // Hosts send blocks without samples to deliver parameter changes. Such a block

@@ -203,7 +203,7 @@ TEST (Preparation, SimpleModeStartsTheDryWetAtTheAmountsTarget)
 }
 
 // Whatever a run left in the stages, preparation puts every stage back to its
-// starting values; the gain ramps start from the parameters.
+// starting values; the gains start from the parameters.
 TEST (Preparation, EveryStageRestartsFromItsStartingValues)
 {
     const std::pair<float, float> modeMakeups[] = { { 0.0f, 10.0f }, { 1.0f, 4.7f } };
@@ -269,10 +269,33 @@ TEST (Preparation, EveryStageRestartsFromItsStartingValues)
         EXPECT_EQ (p.nr.deReverb.drGain[5], 1.0f);
         EXPECT_EQ (p.nr.deReverb.drBandReady, -1.0f);
 
-        EXPECT_EQ (p.lastInGain, dbToGain (p.inGainParam->get()));
-        EXPECT_EQ (p.lastOutGain, dbToGain (p.outGainParam->get()));
-        EXPECT_EQ (p.voice.lastDriveGain, dbToGain (p.cpDriveParam->get()));
-        EXPECT_EQ (p.voice.lastMakeupGain, dbToGain (-p.cpDriveParam->get() * p.cpMakeupParam->get()));
+        EXPECT_EQ (p.inGain.gain(), dbToGain (p.inGainParam->get()));
+        EXPECT_EQ (p.outGain.gain(), dbToGain (p.outGainParam->get()));
+        EXPECT_EQ (p.voice.driveGain.gain(), dbToGain (p.cpDriveParam->get()));
+        EXPECT_EQ (p.voice.makeupGain.gain(), dbToGain (-p.cpDriveParam->get() * p.cpMakeupParam->get()));
         EXPECT_EQ (p.opto.lastOptoDriveGain, dbToGain (p.opInDriveParam->get()));
     }
+}
+
+// Nothing was heard with the settings preparation starts from, so the first
+// block takes its own at once: in SIMPLE mode the macro's drive and output gain.
+TEST (Preparation, FirstBlockTakesItsGainsAndCurveAtOnce)
+{
+    chain::Chain chain;
+    chain.set ("ui_mode", 0.0f);
+    chain.set ("amount", 100.0f);
+    chain.set ("cp_trim", 1.5f);
+    auto& p = chain.processor;
+    p.prepareToPlay (48000.0, 512);
+    chain.process (chain::silence (1));
+
+    ASSERT_NE (p.eff.voiceDriveDb, p.cpDriveParam->get());
+    ASSERT_NE (p.eff.outGainDb, p.outGainParam->get());
+    for (const auto* gain : { &p.inGain, &p.outGain, &p.voice.driveGain, &p.voice.makeupGain })
+        EXPECT_FALSE (gain->isMoving());
+    EXPECT_EQ (p.outGain.gain(), dbToGain (p.eff.outGainDb));
+    EXPECT_EQ (p.voice.driveGain.gain(), dbToGain (p.eff.voiceDriveDb));
+    EXPECT_FALSE (p.voice.compressorCurve.isMoving());
+    EXPECT_EQ (p.voice.compressorCurve.applied().thresholdDb, p.eff.voiceThrDb);
+    EXPECT_FALSE (p.voice.alignmentTrim.isMoving());
 }

@@ -18,7 +18,7 @@ constexpr int kBlock = 512;
 constexpr chain::StageFunction kVoiceStage = &VocalChannelProcessor::processVoice;
 
 // The neutral ADVANCED chain with a hard-knee voice compressor, prepared again
-// so the ramps start from these settings.
+// so the glides start from these settings.
 void setHardKneeVoice (Chain& chain, float ratio, float thresholdDb, float attackMs)
 {
     chain.setNeutralAdvanced();
@@ -116,6 +116,115 @@ TEST (Voice, MakeupTakesBackItsFractionOfTheDrive)
         EXPECT_NEAR (gainDb (chain::rms (output, 0, 24000, 48000), chain::rms (neutral, 0, 24000, 48000)),
                      c.expectedGainDb, 0.01f)
             << "drive " << c.driveDb << " makeup " << c.makeupFraction;
+    }
+}
+
+// A setting that scales the voice glides there sample by sample: on a steady
+// level the gain moves in equal steps of dB over the glide time, from the old
+// setting's gain to the new one's, the same at a block of one sample as at 512.
+// The ratio glides through its reciprocal: in a straight line from 1 its first
+// sample would take a twentieth of the whole move.
+TEST (Voice, DriveMakeupAndCurveGlideInEqualStepsAtEveryBlockSize)
+{
+    struct Setting
+    {
+        const char* id;
+        float from, to;
+    };
+    struct GlideCase
+    {
+        Setting moves;
+        std::vector<Setting> scene;
+    };
+    const GlideCase cases[] = {
+        { { "cp_drive", 0.0f, 24.0f }, { { "cp_makeup", 0.0f, 0.0f } } },
+        { { "cp_makeup", 0.0f, 1.0f }, { { "cp_drive", 12.0f, 12.0f } } },
+        { { "cp_thr", -12.0f, -40.0f }, { { "cp_ratio", 4.0f, 4.0f } } },
+        { { "cp_ratio", 1.0f, 20.0f }, { { "cp_thr", -40.0f, -40.0f } } },
+        { { "cp_knee", 0.0f, 24.0f }, { { "cp_thr", -12.0f, -12.0f }, { "cp_ratio", 4.0f, 4.0f } } },
+    };
+    constexpr float level = 0.25f;
+    constexpr int settle = 4096, lookahead = 484;
+    const int glide = glideLength (48000.0);
+    const int length = settle + lookahead + 2 * glide;
+
+    for (const auto& c : cases)
+    {
+        const auto gainsDb = [&] (int blockSize, bool held)
+        {
+            Chain chain (48000.0, blockSize);
+            chain.setNeutralAdvanced();
+            chain.set ("cp_knee", 0.0f);
+            for (const auto& setting : c.scene)
+                chain.set (setting.id, setting.from);
+            chain.set (c.moves.id, held ? c.moves.to : c.moves.from);
+            chain.processor.prepareToPlay (48000.0, blockSize);
+
+            Buffer output = chain::runStage (chain, kVoiceStage, chain::step (level, level, 0, settle));
+            chain.set (c.moves.id, c.moves.to);
+            output.setSize (2, length, true);
+            const Buffer rest = chain::runStage (chain, kVoiceStage, chain::step (level, level, 0, length - settle));
+            for (int ch = 0; ch < 2; ++ch)
+                output.copyFrom (ch, settle, rest, ch, 0, length - settle);
+
+            std::vector<float> db ((size_t) length);
+            for (int i = 0; i < length; ++i)
+                db[(size_t) i] = 20.0f * std::log10 (output.getSample (0, i) / level);
+            return db;
+        };
+
+        const auto perSample = gainsDb (1, false);
+        const auto perBlock = gainsDb (512, false);
+        const auto heldNew = gainsDb (512, true);
+        const float startDb = perSample[(size_t) settle - 1], endDb = heldNew.back();
+        ASSERT_GT (std::abs (endDb - startDb), 2.0f) << c.moves.id;
+
+        float largestStep = 0.0f;
+        for (int i = settle; i < length; ++i)
+        {
+            largestStep = std::max (largestStep, std::abs (perSample[(size_t) i] - perSample[(size_t) i - 1]));
+            ASSERT_NEAR (perBlock[(size_t) i], perSample[(size_t) i], 1.0e-3f) << c.moves.id << " sample " << i;
+        }
+        EXPECT_LT (largestStep, 1.2f * std::abs (endDb - startDb) / (float) glide) << c.moves.id;
+        EXPECT_NEAR (perSample.back(), endDb, 1.0e-4f) << c.moves.id;
+    }
+}
+
+// The alignment trim glides the delay: on a straight line, which the
+// interpolation follows exactly, the delay read back from the output moves in
+// equal steps to the new trim and lands there, where a step would jump.
+TEST (Voice, AlignmentTrimGlidesTheDelay)
+{
+    constexpr float slope = 1.0e-4f, fromTrim = 2.0f, toTrim = -2.0f;
+    constexpr int settle = 2048;
+    const int glide = glideLength (48000.0);
+    const int length = settle + 2 * glide;
+    Buffer line (2, length);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < length; ++i)
+            line.setSample (ch, i, slope * (float) i);
+
+    for (const int blockSize : { 1, 64 })
+    {
+        Chain chain (48000.0, blockSize);
+        chain.setNeutralAdvanced();
+        chain.set ("cp_trim", fromTrim);
+        chain.processor.prepareToPlay (48000.0, blockSize);
+
+        Buffer output = chain::runStage (chain, kVoiceStage, chain::slice (line, 0, settle));
+        chain.set ("cp_trim", toTrim);
+        const Buffer rest = chain::runStage (chain, kVoiceStage, chain::slice (line, settle, length - settle));
+        output.setSize (2, length, true);
+        for (int ch = 0; ch < 2; ++ch)
+            output.copyFrom (ch, settle, rest, ch, 0, length - settle);
+
+        const double lookahead = chain.processor.voice.voiceDelaySamples;
+        const auto delayAt = [&] (int i) { return (double) i - (double) output.getSample (0, i) / slope; };
+        EXPECT_NEAR (delayAt (settle - 1), lookahead + fromTrim, 0.01) << blockSize;
+        for (int k = 0; k < glide; ++k)
+            ASSERT_NEAR (delayAt (settle + k), lookahead + fromTrim + (toTrim - fromTrim) * (k + 1) / glide, 0.01)
+                << blockSize << " " << k;
+        EXPECT_NEAR (delayAt (length - 1), lookahead + toTrim, 0.01) << blockSize;
     }
 }
 

@@ -131,11 +131,11 @@ bool allFinite (const Container& values)
     const auto& dr = nr.deReverb;
     // In double, which holds every stage's float and double state exactly.
     const double values[] = {
-        p.lastInGain, p.lastOutGain, p.hpfCurrentHz, p.hpfGlideHz, p.wetMixCurrent,
+        p.inGain.gain(), p.outGain.gain(), p.hpfCurrentHz, p.hpfGlideHz, p.wetMixCurrent,
         p.expander.expGainStateDb, p.expander.expSpeechLp, p.expander.expSpeechEnv, p.expander.expSpeechHoldDb,
         p.expander.expSpeechLevelDb, p.expander.expAutoThrDb,
         p.agc.agcCurrentDb, p.agc.agcMakeupCurrentDb,
-        p.voice.lastDriveGain, p.voice.lastMakeupGain, p.voice.voiceGainStateDb[0], p.voice.voiceGainStateDb[1],
+        p.voice.driveGain.gain(), p.voice.makeupGain.gain(), p.voice.voiceGainStateDb[0], p.voice.voiceGainStateDb[1],
         p.opto.lastOptoDriveGain, p.opto.optoGainStateDb[0], p.opto.optoGainStateDb[1], p.opto.optoHeat[0], p.opto.optoHeat[1],
         p.limiter.limGainState,
         p.lowComp.lowCompEnv[0], p.lowComp.lowCompEnv[1], p.lowComp.lowCompRamp,

@@ -12,8 +12,6 @@ using Processor = VocalChannelProcessor;
 using Buffer = juce::AudioBuffer<float>;
 using StepFunction = void (*) (Processor&, Buffer&, int);
 
-constexpr float kDefaultInGainDb = 0.0f;
-
 struct Step
 {
     const char* name;
@@ -25,10 +23,7 @@ struct Step
 // untimed ones only shape what the later stages see.
 const Step kChainSteps[] = {
     { "dryRing", [] (Processor& p, Buffer& b, int n) { p.pushDryRing (b, n); }, false },
-    { "inputGain",
-      [] (Processor& p, Buffer& b, int n)
-      { Processor::applyGainRamp (b, n, p.lastInGain, dbToGain (Processor::readFloat (p.inGainParam, kDefaultInGainDb))); },
-      false },
+    { "inputGain", [] (Processor& p, Buffer& b, int n) { p.applyInputGain (b, n); }, false },
     { "effective", [] (Processor& p, Buffer&, int) { p.computeEffective(); }, false },
     { "highPass", [] (Processor& p, Buffer& b, int n) { p.glideHighPass (b, n); }, true },
     { "antiBoom", [] (Processor& p, Buffer& b, int n) { p.processAntiBoom (b, n); }, true },
@@ -39,9 +34,7 @@ const Step kChainSteps[] = {
     { "deEsser", [] (Processor& p, Buffer& b, int n) { p.processDeEsser (b, n); }, true },
     { "lowComp", [] (Processor& p, Buffer& b, int n) { p.processLowComp (b, n); }, true },
     { "opto", [] (Processor& p, Buffer& b, int n) { p.processOpto (b, n); }, true },
-    { "outputGain",
-      [] (Processor& p, Buffer& b, int n) { Processor::applyGainRamp (b, n, p.lastOutGain, dbToGain (p.eff.outGainDb)); },
-      false },
+    { "outputGain", [] (Processor& p, Buffer& b, int n) { p.applyOutputGain (b, n); }, false },
     { "limiter", [] (Processor& p, Buffer& b, int n) { p.processLimiter (b, n); }, true },
     { "blend", [] (Processor& p, Buffer& b, int n) { p.blendDry (b, n); }, true },
 };
