@@ -3,9 +3,36 @@
 #include "Filters.h"
 #include "Glide.h"
 
-// The expander's settings for one block: smoothing coefficients and the static
-// curve's shape. The threshold is the user's in EXP mode; in AUTO mode the
-// speech tracker replaces it sample by sample.
+// The static curve's shape: the ratio, the knee, the range and the user's
+// threshold, which AUTO mode's speech tracker replaces sample by sample. A step
+// in any of them moves the curve's gain at once, which the fast attack follows
+// within a fraction of a millisecond: a click. They glide together.
+struct ExpanderShape
+{
+    float ratio = 1.0f;
+    float kneeDb = 0.0f;
+    float rangeDb = 0.0f;
+    float thresholdDb = 0.0f;
+
+    ExpanderCurve curve() const noexcept { return { ratio, kneeDb, rangeDb }; }
+
+    bool operator== (const ExpanderShape& other) const noexcept
+    {
+        return ratio == other.ratio && kneeDb == other.kneeDb && rangeDb == other.rangeDb
+               && thresholdDb == other.thresholdDb;
+    }
+};
+
+// Every setting of the shape moves in equal steps from one end to the other.
+ExpanderShape interpolate (const ExpanderShape& from, const ExpanderShape& to, double t) noexcept;
+
+inline bool canGlide (const ExpanderShape&) noexcept
+{
+    return true;
+}
+
+// The expander's smoothing coefficients for one block, and whether AUTO mode
+// tracks the threshold.
 struct ExpanderSettings
 {
     float detectorCoefficient;
@@ -16,8 +43,6 @@ struct ExpanderSettings
     float thresholdCoefficient;
     float openCoefficient;
     float closeCoefficient;
-    double thresholdDb;
-    ExpanderCurve curve;
     bool automatic;
 };
 
@@ -39,6 +64,10 @@ struct ExpanderState
     // expander is switched on again. Off from preparation until the first block
     // has set the target, which that block takes at once.
     Glide<float> share;
+    // The curve's shape in use: sample by sample while it glides to a new one.
+    // Nothing is heard of it while the stage is off, so there it takes a new
+    // shape at once.
+    Glide<ExpanderShape> shape;
     bool glidesOnChange = false;
     // The mode it last ran in while switched on, in which it goes on while its
     // gain glides out.
@@ -52,8 +81,8 @@ struct ExpanderState
     // user's threshold; the envelope keeps what it has heard.
     void restartTracker (float thresholdDb);
 
-    // Runs the block in place on the first one or two channels, the gain
-    // applied by the share. Returns the lowest gain state of the block in dB
+    // Runs the block in place on the first one or two channels with the curve's
+    // shape where its glide stands, the gain applied by the share. Returns the lowest gain state of the block in dB
     // (0 at most).
     float processSamples (float* const* channels, int numChannels, int numSamples, const ExpanderSettings& settings);
 
