@@ -58,16 +58,17 @@ struct ExpanderState
     float expAutoThrDb = 0.0f;
     int expLastMode = -1;
 
+    // The curve's shape in use, taken sample by sample while it glides to a new
+    // one. Nothing of it is heard while the stage is off, so there it takes a
+    // new shape at once.
+    Glide<ExpanderShape> shape;
+
     // How much of the expander's gain is applied: 1 while it is on. Switched
     // off, the stage goes on in its last mode while this glides to 0, so the
     // gain returns to unity without a step, and it glides back to 1 when the
-    // expander is switched on again. Off from preparation until the first block
-    // has set the target, which that block takes at once.
+    // expander is switched on again. Both glides are off from preparation until
+    // the first block has set their targets, which that block takes at once.
     Glide<float> share;
-    // The curve's shape in use: sample by sample while it glides to a new one.
-    // Nothing is heard of it while the stage is off, so there it takes a new
-    // shape at once.
-    Glide<ExpanderShape> shape;
     bool glidesOnChange = false;
     // The mode it last ran in while switched on, in which it goes on while its
     // gain glides out.
@@ -82,8 +83,8 @@ struct ExpanderState
     void restartTracker (float thresholdDb);
 
     // Runs the block in place on the first one or two channels with the curve's
-    // shape where its glide stands, the gain applied by the share. Returns the lowest gain state of the block in dB
-    // (0 at most).
+    // shape where its glide stands, the gain applied by the share. Returns the
+    // lowest gain state of the block in dB (0 at most).
     float processSamples (float* const* channels, int numChannels, int numSamples, const ExpanderSettings& settings);
 
     // One sample of the speech tracker's envelope on the mono signal; returns
