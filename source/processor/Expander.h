@@ -9,10 +9,10 @@
 // within a fraction of a millisecond: a click. They glide together.
 struct ExpanderShape
 {
-    float ratio = 1.0f;
-    float kneeDb = 0.0f;
-    float rangeDb = 0.0f;
-    float thresholdDb = 0.0f;
+    float ratio;
+    float kneeDb;
+    float rangeDb;
+    float thresholdDb;
 
     ExpanderCurve curve() const noexcept { return { ratio, kneeDb, rangeDb }; }
 
