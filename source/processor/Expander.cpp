@@ -46,6 +46,12 @@ float smoothToward (float state, float target, float coefficient)
 }
 } // namespace
 
+ExpanderShape interpolate (const ExpanderShape& from, const ExpanderShape& to, double t) noexcept
+{
+    return { interpolate (from.ratio, to.ratio, t), interpolate (from.kneeDb, to.kneeDb, t),
+             interpolate (from.rangeDb, to.rangeDb, t), interpolate (from.thresholdDb, to.thresholdDb, t) };
+}
+
 void ExpanderState::reset (float thresholdDb)
 {
     *this = ExpanderState();
@@ -88,10 +94,16 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
     const double detectorWeight = 1.0 - s.detectorCoefficient;
     float lowestDb = 0.0f;
     float gains[kChunk];
+    ExpanderShape shapes[kChunk];
 
     for (int start = 0; start < numSamples; start += kChunk)
     {
         const int length = std::min (kChunk, numSamples - start);
+        const bool reshaping = shape.isMoving();
+        if (reshaping)
+            shape.advanceEach (shapes, length);
+        const ExpanderShape& resting = shape.applied();
+        const ExpanderCurve restingCurve = resting.curve();
 
         for (int i = 0; i < length; ++i)
         {
@@ -116,8 +128,10 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
 
             // Both levels at once: the speech envelope's and the detector's.
             const auto logs = fastmath::log10 (fastmath::Double2 { speechEnvelope, meanSquare });
-            const double thresholdDb = s.automatic ? trackThreshold (20.0f * (float) logs[0], s) : s.thresholdDb;
-            const auto targetDb = (float) s.curve.gainDb (10.0 * logs[1], thresholdDb);
+            const ExpanderShape& now = reshaping ? shapes[i] : resting;
+            const double thresholdDb = s.automatic ? trackThreshold (20.0f * (float) logs[0], s) : now.thresholdDb;
+            const ExpanderCurve curve = reshaping ? now.curve() : restingCurve;
+            const auto targetDb = (float) curve.gainDb (10.0 * logs[1], thresholdDb);
 
             const float gainCoefficient = targetDb > expGainStateDb ? s.openCoefficient : s.closeCoefficient;
             expGainStateDb = smoothToward (expGainStateDb, targetDb, gainCoefficient);
@@ -173,11 +187,16 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
     const float thresholdDb = readFloat (expThrParam, kDefaultThresholdDb);
     const int chosenMode = eff.expModeIndex;
     const bool switchedOn = chosenMode == kModeExp || chosenMode == kModeAuto;
-    expander.share.setTarget (switchedOn ? 1.0f : 0.0f, glideLength (sampleRate), expander.glidesOnChange);
+    const int length = glideLength (sampleRate);
+    const bool glides = expander.glidesOnChange;
+    expander.share.setTarget (switchedOn ? 1.0f : 0.0f, length, glides);
     expander.glidesOnChange = true;
     if (switchedOn)
         expander.expOnMode = chosenMode;
     const int mode = switchedOn || expander.share.isMoving() ? expander.expOnMode : kModeOff;
+
+    const ExpanderShape shape { readFloat (expRatioParam, kDefaultRatio), eff.expKneeDb, eff.expRangeDb, thresholdDb };
+    expander.shape.setTarget (shape, length, glides && mode != kModeOff);
 
     // Off, nothing moves: detector and gain resume where they were.
     if (mode != kModeExp && mode != kModeAuto)
@@ -203,8 +222,6 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
         coefficient (kThresholdSeconds, sampleRate),
         millisecondsCoefficient (readFloat (expAttackParam, kDefaultAttackMs), kMinGainTimeMs, sampleRate),
         millisecondsCoefficient (readFloat (expReleaseParam, kDefaultReleaseMs), kMinGainTimeMs, sampleRate),
-        thresholdDb,
-        ExpanderCurve (readFloat (expRatioParam, kDefaultRatio), eff.expKneeDb, eff.expRangeDb),
         automatic,
     };
 

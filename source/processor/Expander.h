@@ -3,9 +3,36 @@
 #include "Filters.h"
 #include "Glide.h"
 
-// The expander's settings for one block: smoothing coefficients and the static
-// curve's shape. The threshold is the user's in EXP mode; in AUTO mode the
-// speech tracker replaces it sample by sample.
+// The static curve's shape: the ratio, the knee, the range and the user's
+// threshold, which AUTO mode's speech tracker replaces sample by sample. A step
+// in any of them moves the curve's gain at once, which the fast attack follows
+// within a fraction of a millisecond: a click. They glide together.
+struct ExpanderShape
+{
+    float ratio;
+    float kneeDb;
+    float rangeDb;
+    float thresholdDb;
+
+    ExpanderCurve curve() const noexcept { return { ratio, kneeDb, rangeDb }; }
+
+    bool operator== (const ExpanderShape& other) const noexcept
+    {
+        return ratio == other.ratio && kneeDb == other.kneeDb && rangeDb == other.rangeDb
+               && thresholdDb == other.thresholdDb;
+    }
+};
+
+// Every setting of the shape moves in equal steps from one end to the other.
+ExpanderShape interpolate (const ExpanderShape& from, const ExpanderShape& to, double t) noexcept;
+
+inline bool canGlide (const ExpanderShape&) noexcept
+{
+    return true;
+}
+
+// The expander's smoothing coefficients for one block, and whether AUTO mode
+// tracks the threshold.
 struct ExpanderSettings
 {
     float detectorCoefficient;
@@ -16,8 +43,6 @@ struct ExpanderSettings
     float thresholdCoefficient;
     float openCoefficient;
     float closeCoefficient;
-    double thresholdDb;
-    ExpanderCurve curve;
     bool automatic;
 };
 
@@ -33,11 +58,16 @@ struct ExpanderState
     float expAutoThrDb = 0.0f;
     int expLastMode = -1;
 
+    // The curve's shape in use, taken sample by sample while it glides to a new
+    // one. Nothing of it is heard while the stage is off, so there it takes a
+    // new shape at once.
+    Glide<ExpanderShape> shape;
+
     // How much of the expander's gain is applied: 1 while it is on. Switched
     // off, the stage goes on in its last mode while this glides to 0, so the
     // gain returns to unity without a step, and it glides back to 1 when the
-    // expander is switched on again. Off from preparation until the first block
-    // has set the target, which that block takes at once.
+    // expander is switched on again. Both glides are off from preparation until
+    // the first block has set their targets, which that block takes at once.
     Glide<float> share;
     bool glidesOnChange = false;
     // The mode it last ran in while switched on, in which it goes on while its
@@ -52,9 +82,9 @@ struct ExpanderState
     // user's threshold; the envelope keeps what it has heard.
     void restartTracker (float thresholdDb);
 
-    // Runs the block in place on the first one or two channels, the gain
-    // applied by the share. Returns the lowest gain state of the block in dB
-    // (0 at most).
+    // Runs the block in place on the first one or two channels with the curve's
+    // shape where its glide stands, the gain applied by the share. Returns the
+    // lowest gain state of the block in dB (0 at most).
     float processSamples (float* const* channels, int numChannels, int numSamples, const ExpanderSettings& settings);
 
     // One sample of the speech tracker's envelope on the mono signal; returns

@@ -32,24 +32,57 @@ float mixedReductionDb (float deepestGainDb, float mix)
     return std::fmax (0.0f, -levelDb (heard));
 }
 
+// The static curve's target for a detector's mean square, for one sample or two.
+template <typename MeanSquare>
+MeanSquare curveTargetDb (MeanSquare meanSquare, const CompressorCurve& curve)
+{
+    const auto levelDb = 10.0 * fastmath::log10 (meanSquare);
+    return curve.gainDb (fastmath::select (levelDb < kFloorDb, decltype (levelDb) {} + kFloorDb, levelDb));
+}
+
 // The static curve's targets for the detectors' mean squares, two at a time.
 void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int count, const CompressorCurve& curve)
 {
-    const auto targetOf = [&curve] (auto meanSquare)
-    {
-        const auto levelDb = 10.0 * fastmath::log10 (meanSquare);
-        return curve.gainDb (fastmath::select (levelDb < kFloorDb, decltype (levelDb) {} + kFloorDb, levelDb));
-    };
-
     int i = 0;
     for (; i + 2 <= count; i += 2)
     {
-        const auto targets = targetOf (fastmath::Double2 { meanSquares[i], meanSquares[i + 1] });
+        const auto targets = curveTargetDb (fastmath::Double2 { meanSquares[i], meanSquares[i + 1] }, curve);
         targetsDb[i] = (float) targets[0];
         targetsDb[i + 1] = (float) targets[1];
     }
     if (i < count)
-        targetsDb[i] = (float) targetOf (meanSquares[i]);
+        targetsDb[i] = (float) curveTargetDb (meanSquares[i], curve);
+}
+
+// The targets while the curve glides, each from the curve where its glide stands
+// at that sample.
+void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int count, const float* thresholdsDb,
+                             const float* ratios, const float* kneesDb)
+{
+    for (int i = 0; i < count; ++i)
+        targetsDb[i] = (float) curveTargetDb (meanSquares[i], CompressorCurve { thresholdsDb[i], ratios[i], kneesDb[i] });
+}
+
+// The saturation's amount (0..1) drives the wet signal into the shaper by
+// 1 + 4 times itself, so full saturation shapes hardest.
+float saturationDrive (float amount)
+{
+    return 1.0f + 4.0f * amount;
+}
+
+// Blends the shaped wet signal into itself by the amount; amountAt (i) and
+// driveAt (i) give the amount and its drive at sample i.
+template <typename AmountAt, typename DriveAt>
+void saturate (float* wet, int length, AmountAt amountAt, DriveAt driveAt)
+{
+    float shaped[kChunk];
+    for (int i = 0; i < length; ++i)
+        shaped[i] = driveAt (i) * wet[i];
+
+    tanhInPlace (shaped, length);
+
+    for (int i = 0; i < length; ++i)
+        wet[i] += (shaped[i] / driveAt (i) - wet[i]) * amountAt (i);
 }
 
 // One channel's gain state for the current sample from the static curve's
@@ -73,15 +106,23 @@ forcedinline void moveGain (float& heat, float& gainDb, float targetDb, const Op
 }
 } // namespace
 
-void OptoState::setTargets (float mixShare, float makeup, float drive, float threshold, float curveRatio, double sampleRate)
+void OptoState::setTargets (float mixShare, float makeup, float drive, float saturationAmount, float threshold,
+                            float curveRatio, float knee, double sampleRate)
 {
     const int length = glideLength (sampleRate);
     mix.setTarget (mixShare, length, glidesOnChange);
     makeupGain.setTarget (makeup, length, glidesOnChange);
     driveGain.setTarget (drive, length, glidesOnChange);
+    saturation.setTarget (saturationAmount, length, glidesOnChange);
     thresholdDb.setTarget (threshold, length, glidesOnChange);
     ratio.setTarget (curveRatio, length, glidesOnChange);
+    kneeDb.setTarget (knee, length, glidesOnChange);
     glidesOnChange = true;
+}
+
+bool OptoState::curveIsMoving() const noexcept
+{
+    return thresholdDb.isMoving() || ratio.isMoving() || kneeDb.isMoving();
 }
 
 float OptoState::processSamples (float* const* channels, int numChannels, int numSamples, const OptoSettings& settings)
@@ -109,6 +150,11 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     float gains[2][kChunk];
     float mixes[kChunk];
     float makeups[kChunk];
+    float thresholdsDb[kChunk];
+    float ratios[kChunk];
+    float kneesDb[kChunk];
+    float saturations[kChunk];
+    float saturationDrives[kChunk];
 
     for (int start = 0; start < numSamples; start += kChunk)
     {
@@ -138,9 +184,20 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
                 meanSquares[ch][i] = meanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
-        const CompressorCurve curve { thresholdDb.advance (length), ratio.advance (length), s.kneeDb };
-        for (int ch = 0; ch < numChannels; ++ch)
-            targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, curve);
+        if (curveIsMoving())
+        {
+            thresholdDb.advanceEach (thresholdsDb, length);
+            ratio.advanceEach (ratios, length);
+            kneeDb.advanceEach (kneesDb, length);
+            for (int ch = 0; ch < numChannels; ++ch)
+                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, thresholdsDb, ratios, kneesDb);
+        }
+        else
+        {
+            const CompressorCurve curve { thresholdDb.applied(), ratio.applied(), kneeDb.applied() };
+            for (int ch = 0; ch < numChannels; ++ch)
+                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, curve);
+        }
 
         for (int i = 0; i < length; ++i)
         {
@@ -155,6 +212,16 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
         mix.advanceEach (mixes, length);
         makeupGain.advanceEach (makeups, length);
 
+        const bool saturationMoves = saturation.isMoving();
+        if (saturationMoves)
+        {
+            saturation.advanceEach (saturations, length);
+            for (int i = 0; i < length; ++i)
+                saturationDrives[i] = saturationDrive (saturations[i]);
+        }
+        const float restingSaturation = saturation.applied();
+        const float restingDrive = saturationDrive (restingSaturation);
+
         for (int ch = 0; ch < numChannels; ++ch)
         {
             float* output = channels[ch] + start;
@@ -164,17 +231,12 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
             for (int i = 0; i < length; ++i)
                 wet[i] *= delayed[ch][i] * driveAt (start + i);
 
-            if (s.saturation > 0.0f)
-            {
-                float shaped[kChunk];
-                for (int i = 0; i < length; ++i)
-                    shaped[i] = s.saturationDrive * wet[i];
-
-                tanhInPlace (shaped, length);
-
-                for (int i = 0; i < length; ++i)
-                    wet[i] += (shaped[i] / s.saturationDrive - wet[i]) * s.saturation;
-            }
+            if (saturationMoves)
+                saturate (wet, length, [&saturations] (int i) { return saturations[i]; },
+                          [&saturationDrives] (int i) { return saturationDrives[i]; });
+            else if (restingSaturation > 0.0f)
+                saturate (wet, length, [restingSaturation] (int) { return restingSaturation; },
+                          [restingDrive] (int) { return restingDrive; });
 
             for (int i = 0; i < length; ++i)
                 output[i] = delayed[ch][i] * (1.0f - mixes[i]) + wet[i] * makeups[i] * mixes[i];
@@ -216,7 +278,6 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
     if (numProcessed <= 0)
         return;
 
-    const float saturation = readFloat (opSatParam, kDefaultSaturation);
     const OptoSettings settings {
         timeCoefficient (eff.optoAttackMs, sampleRate),
         timeCoefficient (eff.optoRelFastMs, sampleRate),
@@ -224,17 +285,15 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
         timeCoefficient (eff.optoRmsMs, sampleRate),
         timeCoefficient (readFloat (opHeatUpParam, kDefaultHeatUpMs), sampleRate),
         timeCoefficient (readFloat (opCoolDownParam, kDefaultCoolDownMs), sampleRate),
-        readFloat (opKneeParam, kDefaultKneeDb),
         readFloat (opLinkParam, kDefaultLink),
         eff.optoThermal,
         eff.optoProgRelDb > 0.0f ? 1.0f / eff.optoProgRelDb : 0.0f,
-        saturation,
-        1.0f + 4.0f * saturation,
         eff.optoDetectInput,
     };
 
-    opto.setTargets (0.01f * eff.optoMixPct, dbToGain (eff.optoMakeupDb), dbToGain (eff.optoInDriveDb), eff.optoThrDb,
-                     eff.optoRatio, sampleRate);
+    opto.setTargets (0.01f * eff.optoMixPct, dbToGain (eff.optoMakeupDb), dbToGain (eff.optoInDriveDb),
+                     readFloat (opSatParam, kDefaultSaturation), eff.optoThrDb, eff.optoRatio,
+                     readFloat (opKneeParam, kDefaultKneeDb), sampleRate);
     float deepestDb = 0.0f;
 
     if (numSamples > 0)

@@ -15,12 +15,9 @@ struct OptoSettings
     float rmsCoefficient;
     float heatUpCoefficient;
     float coolDownCoefficient;
-    float kneeDb;
     float link;
     float thermalDepth;
     float inverseProgramSpanDb;
-    float saturation;
-    float saturationDrive;
     bool detectInput;
 };
 
@@ -38,20 +35,28 @@ struct OptoState
 
     // The mix (0..1) and the makeup gain scale the signal at once, so a step in
     // either clicks: they glide to a new value. So does the drive's target, which
-    // each block ramps toward from where the last one ended. So do the curve's
-    // threshold and ratio: the attack is fast enough to follow a step in both
-    // within a millisecond, which clicks.
+    // each block ramps toward from where the last one ended. So does the
+    // saturation, which reshapes the wet signal at once. So do the curve's
+    // threshold, ratio and knee: the attack is fast enough to follow a step in
+    // any of them within a millisecond, which clicks; while they move, the curve
+    // takes them sample by sample, as a curve that steps each chunk zips.
     Glide<float> mix;
     Glide<float> makeupGain;
     Glide<float> driveGain;
+    Glide<float> saturation;
     Glide<float> thresholdDb;
     Glide<float> ratio;
+    Glide<float> kneeDb;
     // Off from preparation until the first block has set the targets, which
     // that block takes at once.
     bool glidesOnChange = false;
 
-    // Sets the mix's, the makeup's, the drive's and the curve's targets.
-    void setTargets (float mixShare, float makeup, float drive, float threshold, float curveRatio, double sampleRate);
+    // Sets the mix's, the makeup's, the drive's, the saturation's and the
+    // curve's targets.
+    void setTargets (float mixShare, float makeup, float drive, float saturationAmount, float threshold,
+                     float curveRatio, float knee, double sampleRate);
+
+    bool curveIsMoving() const noexcept;
 
     // Runs the block in place on the first one or two channels; the drive ramps
     // from lastOptoDriveGain toward where its glide stands at the block's end.

@@ -46,6 +46,11 @@ int seconds (double s)
     return (int) (s * kRate);
 }
 
+// A change comes half a second in, on a block boundary at every block size
+// tested, and is measured for 100 ms: its glide and the gain's answer.
+constexpr int kChangeAt = 6 * 4096;
+constexpr int kChangeSamples = 4800;
+
 float thresholdInUse (const Chain& chain)
 {
     return chain.processor.expThrInUseDb.load();
@@ -276,6 +281,47 @@ TEST (Expander, NonFiniteInputLeavesFiniteCellsAndNoLastingHarm)
             chain::runStage (chain, kExpanderStage, alternating (-20.0f, seconds (12.0)));
             EXPECT_NEAR (chain.processor.expGainDb.load(), 0.0f, 0.01f) << "mode " << mode << ", sample " << bad;
             EXPECT_NEAR (thresholdInUse (chain), mode == kModeAuto ? -32.0f : -40.0f, 0.2f) << "mode " << mode << ", sample " << bad;
+        }
+    }
+}
+
+struct ShapeChange
+{
+    const char* id;
+    float from, to;
+    int mode;
+};
+
+// Every setting of the curve's shape opens the expander from one end of its
+// range to the other without a click on a low voice, at a block of one sample as
+// at 64: the fast attack follows the curve, so the curve has to glide. (Closing
+// follows the release, which is slow enough on its own.) In AUTO mode the
+// tracker sets the threshold; there the user's only seeds it.
+TEST (Expander, ShapeChangesGlideWithoutAClick)
+{
+    const ShapeChange changes[] = {
+        { "exp_ratio", 20.0f, 1.0f, kModeExp }, { "exp_ratio", 20.0f, 1.0f, kModeAuto },
+        { "exp_knee", 48.0f, 0.0f, kModeExp },  { "exp_knee", 48.0f, 0.0f, kModeAuto },
+        { "exp_range", 60.0f, 0.0f, kModeExp }, { "exp_range", 60.0f, 0.0f, kModeAuto },
+        { "exp_thr", 0.0f, -80.0f, kModeExp },
+    };
+
+    // 1 dB under the threshold.
+    const Buffer voice = chain::sine (kRate, 100.0, gainOf (-18.0f), kChangeAt + kChangeSamples);
+    for (const auto& c : changes)
+    {
+        for (const int blockSize : { 1, 64 })
+        {
+            const float ratio = chain::stageClickRatio (
+                kExpanderStage, blockSize, voice, kChangeAt, kChangeSamples,
+                [&c] (Chain& chain)
+                {
+                    setExpander (chain, c.mode, -20.0f);
+                    chain.set (c.id, c.from);
+                },
+                [&c] (Chain& chain) { chain.set (c.id, c.to); });
+            EXPECT_LT (ratio, clicks::kMostStepRatio)
+                << c.id << " " << c.from << " to " << c.to << ", mode " << c.mode << ", block " << blockSize;
         }
     }
 }

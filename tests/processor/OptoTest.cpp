@@ -24,6 +24,11 @@ void setPlainOpto (Chain& chain, float ratio, float thresholdDb, float mixPct)
     chain.processor.prepareToPlay (chain.sampleRate(), chain.blockSize());
 }
 
+// A change comes half a second in, on a block boundary at every block size
+// tested, and is measured for 100 ms: its glide and the gain's answer.
+constexpr int kChangeAt = 6 * 4096;
+constexpr int kChangeSamples = 4800;
+
 // A 1 kHz sine at an RMS level in dBFS.
 Buffer sineAtRms (float rmsDb, int numSamples)
 {
@@ -203,4 +208,98 @@ TEST (Opto, ChannelsBeyondTheSecondComeOutSilent)
     EXPECT_GT (chain::peak (output, 1, 0, 2048), 0.0f);
     EXPECT_EQ (chain::peak (output, 2, 0, 2048), 0.0f);
     EXPECT_EQ (chain::peak (output, 3, 0, 2048), 0.0f);
+}
+
+struct CurveChange
+{
+    const char* id;
+    float from, to;
+};
+
+// The curve's settings move from one end of their range to the other without a
+// click on a loud low voice, at a block of one sample as at 64: the attack
+// follows the curve within a millisecond, so the curve glides, and sample by
+// sample (a curve that stepped each 64-sample chunk zipped).
+TEST (Opto, CurveChangesGlideWithoutAClick)
+{
+    const CurveChange changes[] = {
+        { "op_ratio", 1.0f, 20.0f },
+        { "op_threshold", 0.0f, -60.0f },
+        { "op_knee", 0.0f, 24.0f },
+    };
+
+    const Buffer voice = chain::sine (48000.0, 100.0, 1.0f, kChangeAt + kChangeSamples);
+    for (const auto& c : changes)
+    {
+        for (const int blockSize : { 1, 64 })
+        {
+            const float ratio = chain::stageClickRatio (
+                kOptoStage, blockSize, voice, kChangeAt, kChangeSamples,
+                [&c] (Chain& chain)
+                {
+                    setPlainOpto (chain, 4.0f, -60.0f, 100.0f);
+                    chain.set (c.id, c.from);
+                },
+                [&c] (Chain& chain) { chain.set (c.id, c.to); });
+            EXPECT_LT (ratio, clicks::kMostStepRatio) << c.id << " " << c.from << " to " << c.to << ", block " << blockSize;
+        }
+    }
+}
+
+// The saturation glides from a clean wet signal to a shaped one and back: no
+// sample-to-sample step beyond what the clean or the shaped signal takes.
+TEST (Opto, SaturationGlidesWithoutAStep)
+{
+    const Buffer voice = chain::sine (48000.0, 100.0, 1.0f, kChangeAt + kChangeSamples);
+    for (const auto& [from, to] : { std::pair { 0.0f, 1.0f }, std::pair { 1.0f, 0.0f } })
+    {
+        const auto run = [from = from, to = to, &voice] (int changeAt)
+        {
+            return chain::runStageChanging (
+                kOptoStage, 64, voice, changeAt,
+                [from] (Chain& chain)
+                {
+                    setPlainOpto (chain, 1.0f, 0.0f, 100.0f);
+                    chain.set ("op_sat", from);
+                },
+                [to] (Chain& chain) { chain.set ("op_sat", to); });
+        };
+
+        const Buffer heldOld = run (-1);
+        const Buffer heldNew = run (0);
+        // From the step into the first sample with the new setting.
+        EXPECT_LT (clicks::stepRatioAgainst (run (kChangeAt), { &heldOld, &heldNew }, kChangeAt - 1, kChangeAt + kChangeSamples),
+                   clicks::kMostStepRatio)
+            << from << " to " << to;
+    }
+}
+
+// Preparation starts afresh: the first block after it takes the curve, the
+// saturation and the makeup at once, not from where they stood before it.
+TEST (Opto, FirstBlockAfterPreparationTakesItsSettingsAtOnce)
+{
+    const auto setSettings = [] (Chain& chain)
+    {
+        chain.set ("op_ratio", 20.0f);
+        chain.set ("op_threshold", -50.0f);
+        chain.set ("op_knee", 24.0f);
+        chain.set ("op_sat", 1.0f);
+        chain.set ("op_makeup", 24.0f);
+        chain.processor.prepareToPlay (chain.sampleRate(), chain.blockSize());
+    };
+    const Buffer voice = chain::sine (48000.0, 100.0, 0.5f, 4800);
+
+    Chain fresh, played;
+    setPlainOpto (fresh, 4.0f, -30.0f, 100.0f);
+    setSettings (fresh);
+    setPlainOpto (played, 4.0f, -30.0f, 100.0f);
+    played.set ("op_knee", 6.0f);
+    played.set ("op_sat", 0.3f);
+    chain::runStage (played, kOptoStage, voice);
+    setSettings (played);
+
+    const Buffer expected = chain::runStage (fresh, kOptoStage, voice);
+    const Buffer output = chain::runStage (played, kOptoStage, voice);
+    for (int i = 0; i < voice.getNumSamples(); ++i)
+        ASSERT_EQ (output.getSample (0, i), expected.getSample (0, i)) << "sample " << i;
 }

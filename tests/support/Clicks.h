@@ -82,10 +82,12 @@ inline float largestRelativeStep (const Buffer& buffer, int start, int end, int 
 // `through` samples (the chain's latency and the time its stages take to answer)
 // against the larger of what the same run did over `before` samples before the
 // change and what a run held at the new settings does over the same stretch.
+// The step into sample changeAt counts: a setting that switches at once
+// switches there.
 inline float relativeStepRatio (const Buffer& changed, const Buffer& heldNew, int changeAt, int before, int through,
                                 int reach)
 {
-    const float around = largestRelativeStep (changed, changeAt, changeAt + through, reach);
+    const float around = largestRelativeStep (changed, changeAt - 1, changeAt + through, reach);
     const float steady = std::max (largestRelativeStep (changed, changeAt - before, changeAt, reach),
                                    largestRelativeStep (heldNew, changeAt, changeAt + through, reach));
     return around / std::max (steady, 1.0e-12f);
