@@ -1,42 +1,42 @@
 #include "SplitStageRun.h"
 #include "processor/SplitStage.h"
 #include "support/AllocationCounter.h"
+#include "support/Clicks.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 // The life cycle the anti-boom, de-esser and low-band compressor share: dormant
-// (bit for bit), switched on (fresh state, fade in over one block), running,
-// switched off (one fade-out block), dormant again. The wet amount takes a step
-// before each sample, so the first sample of a fade already moves and the last
-// one reaches the target.
+// (bit for bit), switched on (fresh state, wet amount gliding in over 40 ms),
+// running, switched off (running on while the wet amount glides out), dormant
+// again. The glide takes a step before each sample, so the first sample of a
+// fade already moves and the last one reaches the target, at any block size.
 
 namespace
 {
 using split_stage::Buffer;
 
 constexpr int kBlock = 512;
+// The block sizes the fades are checked at: one sample, a chunk, many chunks.
+constexpr int kBlockSizes[] = { 1, 64, kBlock };
 
 struct Stage
 {
     const char* name;
     chain::StageFunction process;
     void (*switchTo) (VocalChannelProcessor&, bool on);
-    float& (*wetAmount) (VocalChannelProcessor&);
-    bool& (*wasOn) (VocalChannelProcessor&);
+    SplitFade& (*fade) (VocalChannelProcessor&);
     float onWet;
 };
 
 const Stage kStages[] = {
     { "anti-boom", &VocalChannelProcessor::processAntiBoom,
       [] (VocalChannelProcessor& p, bool on) { p.antiBoomDepthDb = on ? 10.0f : 0.0f; },
-      [] (VocalChannelProcessor& p) -> float& { return p.antiBoom.antiBoomRamp; },
-      [] (VocalChannelProcessor& p) -> bool& { return p.antiBoom.antiBoomActive; }, 1.0f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.antiBoom.fade; }, 1.0f },
     { "de-esser", &VocalChannelProcessor::processDeEsser,
       [] (VocalChannelProcessor& p, bool on) { p.eff.deEssAmount = on ? 1.0f : 0.0f; },
-      [] (VocalChannelProcessor& p) -> float& { return p.deEsser.deEssRamp; },
-      [] (VocalChannelProcessor& p) -> bool& { return p.deEsser.deEssActive; }, 1.0f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.deEsser.fade; }, 1.0f },
     { "low-band compressor", &VocalChannelProcessor::processLowComp,
       [] (VocalChannelProcessor& p, bool on)
       {
@@ -44,8 +44,7 @@ const Stage kStages[] = {
           p.eff.lowCompMix = 0.6f;
           p.eff.lowCompMakeupDb = 5.5f;
       },
-      [] (VocalChannelProcessor& p) -> float& { return p.lowComp.lowCompRamp; },
-      [] (VocalChannelProcessor& p) -> bool& { return p.lowComp.lowCompActive; }, 0.6f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.lowComp.fade; }, 0.6f },
 };
 
 // Bass, sibilance and a little noise: every stage has something to act on.
@@ -65,13 +64,6 @@ Buffer runSwitched (chain::Chain& chain, const Stage& stage, const Buffer& input
                                    [&] (int b) { stage.switchTo (chain.processor, on (b)); });
 }
 
-Buffer block (const Buffer& buffer, int index)
-{
-    Buffer one (buffer.getNumChannels(), kBlock);
-    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-        one.copyFrom (ch, 0, buffer, ch, index * kBlock, kBlock);
-    return one;
-}
 } // namespace
 
 TEST (SplitStages, DormantStagePassesAudioBitForBit)
@@ -86,91 +78,100 @@ TEST (SplitStages, DormantStagePassesAudioBitForBit)
 
         for (int ch = 0; ch < 2; ++ch)
             EXPECT_TRUE (split_stage::bitForBit (output, input, ch, 0, input.getNumSamples())) << stage.name;
-        EXPECT_FALSE (stage.wasOn (chain.processor)) << stage.name;
+        EXPECT_FALSE (stage.fade (chain.processor).awake) << stage.name;
     }
 }
 
-// Switched on again after running, the stage starts from cleared filters and
-// detectors (like a freshly prepared one) and fades in: sample i of the block
-// is the input moved (i + 1) / n of the way to the fully-on output. The signal
-// is 20 dB quieter when the stage comes back than when it last ran, so stale
-// envelopes would show.
-TEST (SplitStages, SwitchingOnStartsFreshAndFadesInAcrossOneBlock)
+// Switched on again after it went dormant, the stage starts from cleared
+// filters and detectors (like a freshly prepared one, which takes its wet
+// amount at once) and glides in: sample i is the input moved (i + 1) / 1920 of
+// the way to the fully-on output. The signal is 20 dB quieter when the stage
+// comes back than when it last ran, so stale envelopes would show.
+TEST (SplitStages, SwitchingOnStartsFreshAndGlidesInOver40ms)
 {
-    constexpr int kSwitchOnBlock = 6;
+    constexpr int kOnAt = 6 * kBlock;
+    constexpr int kGlide = 1920;
+    constexpr int kLength = kOnAt + kGlide + kBlock;
 
     for (const auto& stage : kStages)
     {
-        Buffer input = voiceLike ((kSwitchOnBlock + 1) * kBlock);
-        for (int ch = 0; ch < 2; ++ch)
-            input.applyGain (ch, kSwitchOnBlock * kBlock, kBlock, 0.1f);
-
-        chain::Chain switching (48000.0, kBlock);
-        split_stage::prepareNeutral (switching);
-        // On, off (fade-out and dormant), then on again.
-        const Buffer output = runSwitched (switching, stage, input, [] (int b) { return b < 3 || b == kSwitchOnBlock; });
-        EXPECT_TRUE (stage.wasOn (switching.processor)) << stage.name;
-        EXPECT_EQ (stage.wetAmount (switching.processor), stage.onWet) << stage.name;
-
-        // The same block through a fresh stage that is already fully on.
-        chain::Chain fresh (48000.0, kBlock);
-        split_stage::prepareNeutral (fresh);
-        stage.switchTo (fresh.processor, true);
-        stage.wetAmount (fresh.processor) = stage.onWet;
-        stage.wasOn (fresh.processor) = true;
-        Buffer fullyOn = block (input, kSwitchOnBlock);
-        (fresh.processor.*stage.process) (fullyOn, kBlock);
-
-        const Buffer in = block (input, kSwitchOnBlock);
-        const Buffer out = block (output, kSwitchOnBlock);
-        for (int ch = 0; ch < 2; ++ch)
+        for (const int blockSize : kBlockSizes)
         {
+            Buffer input = voiceLike (kLength);
+            for (int ch = 0; ch < 2; ++ch)
+                input.applyGain (ch, kOnAt, kLength - kOnAt, 0.1f);
+
+            // On, off (glide out, dormant), then on again.
+            chain::Chain switching (48000.0, blockSize);
+            split_stage::prepareNeutral (switching);
+            const Buffer output = split_stage::runBlocks (switching, stage.process, input,
+                                                          [&] (int b)
+                                                          {
+                                                              const int at = b * blockSize;
+                                                              stage.switchTo (switching.processor, at < kBlock || at >= kOnAt);
+                                                          });
+            EXPECT_EQ (stage.fade (switching.processor).wet.applied(), stage.onWet) << stage.name;
+
+            // The same stretch through a freshly prepared stage that is on from its first block.
+            chain::Chain fresh (48000.0, blockSize);
+            split_stage::prepareNeutral (fresh);
+            const Buffer tail = chain::slice (input, kOnAt, kLength - kOnAt);
+            const Buffer fullyOn = runSwitched (fresh, stage, tail, [] (int) { return true; });
+            const Buffer out = chain::slice (output, kOnAt, kLength - kOnAt);
+
             float largestError = 0.0f;
-            for (int i = 0; i < kBlock; ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < tail.getNumSamples(); ++i)
+                {
+                    const float x = tail.getSample (ch, i);
+                    const float share = (float) std::min (i + 1, kGlide) / (float) kGlide;
+                    const float expected = x + (fullyOn.getSample (ch, i) - x) * share;
+                    largestError = std::max (largestError, std::abs (out.getSample (ch, i) - expected));
+                }
+
+            EXPECT_LT (largestError, 1.0e-6f) << stage.name << ", block " << blockSize;
+            EXPECT_NE (out.getSample (0, 0), tail.getSample (0, 0)) << stage.name << ": the first sample moves";
+        }
+    }
+}
+
+// Switched off, the stage runs on while its wet amount glides out over 40 ms:
+// its mark on the audio shrinks all the way, and once the glide has landed the
+// audio passes bit for bit and the stage is dormant.
+TEST (SplitStages, SwitchingOffGlidesOutOver40msThenPassesBitForBit)
+{
+    constexpr int kOffAt = 4 * kBlock;
+    constexpr int kGlide = 1920;
+    constexpr int kLanded = kOffAt + kGlide - 1;
+    constexpr int kLength = kOffAt + kGlide + 2 * kBlock;
+    constexpr int kStretch = 192;
+
+    for (const auto& stage : kStages)
+    {
+        for (const int blockSize : kBlockSizes)
+        {
+            const Buffer input = voiceLike (kLength);
+            chain::Chain chain (48000.0, blockSize);
+            split_stage::prepareNeutral (chain);
+            const Buffer output = split_stage::runBlocks (chain, stage.process, input,
+                                                          [&] (int b) { stage.switchTo (chain.processor, b * blockSize < kOffAt); });
+
+            Buffer difference (output);
+            for (int ch = 0; ch < 2; ++ch)
+                difference.addFrom (ch, 0, input, ch, 0, kLength, -1.0f);
+
+            for (int ch = 0; ch < 2; ++ch)
             {
-                const float x = in.getSample (ch, i);
-                const float expected = x + (fullyOn.getSample (ch, i) - x) * (float) (i + 1) / (float) kBlock;
-                largestError = std::max (largestError, std::abs (out.getSample (ch, i) - expected));
+                EXPECT_LT (chain::rms (difference, ch, kLanded - kStretch, kLanded),
+                           0.15f * chain::rms (difference, ch, kOffAt, kOffAt + kStretch))
+                    << stage.name << ", block " << blockSize;
+                EXPECT_FALSE (split_stage::bitForBit (output, input, ch, kLanded - 64, kLanded)) << stage.name << ", block " << blockSize;
+                EXPECT_TRUE (split_stage::bitForBit (output, input, ch, kLanded, kLength)) << stage.name << ", block " << blockSize;
             }
 
-            EXPECT_LT (largestError, 1.0e-6f) << stage.name;
-
-            EXPECT_NE (out.getSample (ch, 0), in.getSample (ch, 0)) << stage.name << ": the first sample moves";
-            EXPECT_NEAR (out.getSample (ch, kBlock - 1), fullyOn.getSample (ch, kBlock - 1), 1.0e-6f) << stage.name;
+            EXPECT_EQ (stage.fade (chain.processor).wet.applied(), 0.0f) << stage.name;
+            EXPECT_FALSE (stage.fade (chain.processor).awake) << stage.name;
         }
-    }
-}
-
-TEST (SplitStages, SwitchingOffFadesOutInOneBlockThenPassesBitForBit)
-{
-    constexpr int kOffBlock = 4;
-
-    for (const auto& stage : kStages)
-    {
-        chain::Chain chain (48000.0, kBlock);
-        split_stage::prepareNeutral (chain);
-        const Buffer input = voiceLike (8 * kBlock);
-
-        float wetAfterFade = -1.0f;
-        const Buffer output = split_stage::runBlocks (chain, stage.process, input,
-                                                      [&] (int b)
-                                                      {
-                                                          if (b == kOffBlock + 1)
-                                                              wetAfterFade = stage.wetAmount (chain.processor);
-                                                          stage.switchTo (chain.processor, b < kOffBlock);
-                                                      });
-
-        const int fadeStart = kOffBlock * kBlock;
-        const int fadeEnd = fadeStart + kBlock;
-        for (int ch = 0; ch < 2; ++ch)
-        {
-            EXPECT_NE (output.getSample (ch, fadeStart), input.getSample (ch, fadeStart)) << stage.name;
-            EXPECT_EQ (output.getSample (ch, fadeEnd - 1), input.getSample (ch, fadeEnd - 1)) << stage.name;
-            EXPECT_TRUE (split_stage::bitForBit (output, input, ch, fadeEnd, input.getNumSamples())) << stage.name;
-        }
-
-        EXPECT_EQ (wetAfterFade, 0.0f) << stage.name;
-        EXPECT_FALSE (stage.wasOn (chain.processor)) << stage.name;
     }
 }
 
@@ -207,7 +208,7 @@ TEST (SplitStages, MonoRunsChannelZeroAndFurtherChannelsPassUntouched)
 }
 
 // A block without samples switches nothing on: the next block with audio is
-// the one that starts fresh and fades in.
+// the one that starts fresh.
 TEST (SplitStages, EmptyBlockChangesNothing)
 {
     for (const auto& stage : kStages)
@@ -219,12 +220,12 @@ TEST (SplitStages, EmptyBlockChangesNothing)
 
         Buffer empty (2, 0);
         (p.*stage.process) (empty, 0);
-        EXPECT_FALSE (stage.wasOn (p)) << stage.name;
-        EXPECT_EQ (stage.wetAmount (p), 0.0f) << stage.name;
+        EXPECT_FALSE (stage.fade (p).awake) << stage.name;
+        EXPECT_EQ (stage.fade (p).wet.applied(), 0.0f) << stage.name;
 
         Buffer noChannels (0, kBlock);
         (p.*stage.process) (noChannels, kBlock);
-        EXPECT_FALSE (stage.wasOn (p)) << stage.name;
+        EXPECT_FALSE (stage.fade (p).awake) << stage.name;
     }
 }
 
@@ -277,8 +278,8 @@ TEST (SplitStages, ProcessBlockAllocatesNothingWhileTheyRunAndSwitch)
                 allocations += scope.count();
 
                 allRan = allRan
-                         || (p.antiBoom.antiBoomActive && p.deEsser.deEssActive
-                             && (p.lowComp.lowCompActive || c.uiMode == 1.0f));
+                         || (p.antiBoom.fade.awake && p.deEsser.fade.awake
+                             && (p.lowComp.fade.awake || c.uiMode == 1.0f));
             }
 
             EXPECT_EQ (allocations, 0) << c.name << " " << blockSize;
