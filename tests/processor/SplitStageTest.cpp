@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 
 // The life cycle the anti-boom, de-esser and low-band compressor share: dormant
 // (bit for bit), switched on (fresh state, wet amount gliding in over 40 ms),
@@ -64,6 +65,12 @@ Buffer runSwitched (chain::Chain& chain, const Stage& stage, const Buffer& input
                                    [&] (int b) { stage.switchTo (chain.processor, on (b)); });
 }
 
+void setLowComp (VocalChannelProcessor& p, bool on, float mix, float makeupDb)
+{
+    p.eff.lowCompEnabled = on;
+    p.eff.lowCompMix = mix;
+    p.eff.lowCompMakeupDb = makeupDb;
+}
 } // namespace
 
 TEST (SplitStages, DormantStagePassesAudioBitForBit)
@@ -171,6 +178,117 @@ TEST (SplitStages, SwitchingOffGlidesOutOver40msThenPassesBitForBit)
 
             EXPECT_EQ (stage.fade (chain.processor).wet.applied(), 0.0f) << stage.name;
             EXPECT_FALSE (stage.fade (chain.processor).awake) << stage.name;
+        }
+    }
+}
+
+// A setting that scales the audio glides to a new value, and a stage switched
+// off fades out: neither adds a click at any block size, on a low sine the
+// low-band stages act on (100 Hz under the compressor's 130 Hz split; 70 Hz
+// bass from silence, a burst the anti-boom keeps cut). (Switching on needs no
+// row: the split's bands, started from cleared filters, add up to the input
+// at once.)
+TEST (SplitStages, SettingsChangeWithoutAClick)
+{
+    struct Change
+    {
+        const char* name;
+        chain::StageFunction process;
+        double hz;
+        void (*set) (VocalChannelProcessor&, bool changed);
+    };
+
+    const Change changes[] = {
+        { "low-band compressor's makeup and mix down", &VocalChannelProcessor::processLowComp, 100.0,
+          [] (VocalChannelProcessor& p, bool changed) { setLowComp (p, true, changed ? 1.0f : 0.6f, changed ? 1.5f : 5.5f); } },
+        { "low-band compressor's makeup and mix up", &VocalChannelProcessor::processLowComp, 100.0,
+          [] (VocalChannelProcessor& p, bool changed) { setLowComp (p, true, changed ? 0.6f : 1.0f, changed ? 5.5f : 1.5f); } },
+        { "low-band compressor off", &VocalChannelProcessor::processLowComp, 100.0,
+          [] (VocalChannelProcessor& p, bool changed) { setLowComp (p, ! changed, 0.6f, 5.5f); } },
+        { "anti-boom off", &VocalChannelProcessor::processAntiBoom, 70.0,
+          [] (VocalChannelProcessor& p, bool changed) { p.antiBoomDepthDb = changed ? 0.0f : 10.0f; } },
+    };
+
+    // On a block boundary at every block size, near a peak of either sine.
+    constexpr int kChangeAt = 94 * kBlock;
+    constexpr int kBefore = 4800;
+    constexpr int kThrough = 4800;
+    constexpr int kReach = 96;
+
+    for (const auto& change : changes)
+    {
+        const Buffer input = split_stage::after (kBefore, split_stage::tones ({ { change.hz, split_stage::dbfs (-10.0f) } },
+                                                                              kChangeAt + kThrough));
+        for (const int blockSize : kBlockSizes)
+        {
+            const auto run = [&] (int changeAt)
+            {
+                chain::Chain chain (48000.0, blockSize);
+                split_stage::prepareNeutral (chain);
+                return split_stage::runBlocks (chain, change.process, input,
+                                               [&] (int b) { change.set (chain.processor, b * blockSize >= changeAt); });
+            };
+
+            // From the sample before the change, so that a step into its first sample counts.
+            const float ratio = clicks::relativeStepRatio (run (kChangeAt), run (0), kChangeAt - 1, kBefore, kThrough, kReach);
+            EXPECT_LT (ratio, clicks::kMostStepRatio) << change.name << ", block " << blockSize;
+        }
+    }
+}
+
+// The largest cuts glide too: the anti-boom's depth and the de-esser's
+// strength. A cut follows a step in them within a millisecond; gliding, it
+// takes the glide's time to reach the new one. The anti-boom holds 70 Hz bass
+// from silence cut to its depth; the de-esser cuts a tone at its crossover by
+// 3.10 dB at strength 0.5 and by 6.92 dB at 1.5.
+TEST (SplitStages, LargestCutsGlideOver40ms)
+{
+    struct Change
+    {
+        const char* name;
+        chain::StageFunction process;
+        double hz;
+        void (*set) (VocalChannelProcessor&, bool changed);
+        float (*cutDb) (const VocalChannelProcessor&);
+        float fromDb, toDb;
+    };
+
+    const Change changes[] = {
+        { "anti-boom's depth", &VocalChannelProcessor::processAntiBoom, 70.0,
+          [] (VocalChannelProcessor& p, bool changed) { p.antiBoomDepthDb = changed ? 16.0f : 10.0f; },
+          [] (const VocalChannelProcessor& p) { return p.antiBoom.antiBoomCutDb; }, 10.0f, 16.0f },
+        { "de-esser's strength", &VocalChannelProcessor::processDeEsser, 5500.0,
+          [] (VocalChannelProcessor& p, bool changed) { p.eff.deEssAmount = changed ? 1.5f : 0.5f; },
+          [] (const VocalChannelProcessor& p) { return p.deEsser.deEssCutDb; }, 3.10f, 6.92f },
+    };
+
+    constexpr int kChangeAt = 48000;
+
+    for (const auto& change : changes)
+    {
+        for (const int blockSize : { 1, 64 })
+        {
+            chain::Chain chain (48000.0, blockSize);
+            split_stage::prepareNeutral (chain);
+            auto& p = chain.processor;
+            const Buffer input = split_stage::after (4800, split_stage::tones ({ { change.hz, split_stage::dbfs (-10.0f) } },
+                                                                               kChangeAt + 4800));
+
+            std::map<int, float> cutAfter;
+            split_stage::runBlocks (chain, change.process, input,
+                                    [&] (int b)
+                                    {
+                                        const int at = b * blockSize;
+                                        change.set (p, at >= kChangeAt);
+                                        if (at >= kChangeAt)
+                                            cutAfter[at - kChangeAt] = change.cutDb (p);
+                                    });
+
+            const float quarterWayDb = change.fromDb + 0.25f * (change.toDb - change.fromDb);
+            EXPECT_NEAR (cutAfter[0], change.fromDb, 0.1f) << change.name << ", block " << blockSize;
+            EXPECT_LT (cutAfter[256], quarterWayDb) << change.name << ", block " << blockSize;
+            EXPECT_GT (cutAfter[1024], quarterWayDb) << change.name << ", block " << blockSize;
+            EXPECT_NEAR (change.cutDb (p), change.toDb, 0.1f) << change.name << ", block " << blockSize;
         }
     }
 }
