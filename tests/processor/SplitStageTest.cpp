@@ -119,11 +119,20 @@ TEST (SplitStages, SwitchingOnStartsFreshAndGlidesInOver40ms)
                                                           });
             EXPECT_EQ (stage.fade (switching.processor).wet.applied(), stage.onWet) << stage.name;
 
-            // The same stretch through a freshly prepared stage that is on from its first block.
+            // The same stretch through a freshly prepared stage that is on from
+            // its first block, which takes the wet amount at once.
             chain::Chain fresh (48000.0, blockSize);
             split_stage::prepareNeutral (fresh);
             const Buffer tail = chain::slice (input, kOnAt, kLength - kOnAt);
-            const Buffer fullyOn = runSwitched (fresh, stage, tail, [] (int) { return true; });
+            float wetAfterFirstBlock = -1.0f;
+            const Buffer fullyOn = runSwitched (fresh, stage, tail,
+                                                [&] (int b)
+                                                {
+                                                    if (b == 1)
+                                                        wetAfterFirstBlock = stage.fade (fresh.processor).wet.applied();
+                                                    return true;
+                                                });
+            EXPECT_EQ (wetAfterFirstBlock, stage.onWet) << stage.name << ", block " << blockSize;
             const Buffer out = chain::slice (output, kOnAt, kLength - kOnAt);
 
             float largestError = 0.0f;
