@@ -65,6 +65,21 @@ Buffer runSwitched (chain::Chain& chain, const Stage& stage, const Buffer& input
                                    [&] (int b) { stage.switchTo (chain.processor, on (b)); });
 }
 
+// A setting of one stage changed while it runs, on a tone at -10 dBFS after
+// 0.1 s of silence.
+struct SettingChange
+{
+    const char* name;
+    chain::StageFunction process;
+    double hz;
+    void (*set) (VocalChannelProcessor&, bool changed);
+};
+
+Buffer toneAfterSilence (double hz, int numSamples)
+{
+    return split_stage::after (4800, split_stage::tones ({ { hz, split_stage::dbfs (-10.0f) } }, numSamples));
+}
+
 void setLowComp (VocalChannelProcessor& p, bool on, float mix, float makeupDb)
 {
     p.eff.lowCompEnabled = on;
@@ -199,15 +214,7 @@ TEST (SplitStages, SwitchingOffGlidesOutOver40msThenPassesBitForBit)
 // at once.)
 TEST (SplitStages, SettingsChangeWithoutAClick)
 {
-    struct Change
-    {
-        const char* name;
-        chain::StageFunction process;
-        double hz;
-        void (*set) (VocalChannelProcessor&, bool changed);
-    };
-
-    const Change changes[] = {
+    const SettingChange changes[] = {
         { "low-band compressor's makeup and mix down", &VocalChannelProcessor::processLowComp, 100.0,
           [] (VocalChannelProcessor& p, bool changed) { setLowComp (p, true, changed ? 1.0f : 0.6f, changed ? 1.5f : 5.5f); } },
         { "low-band compressor's makeup and mix up", &VocalChannelProcessor::processLowComp, 100.0,
@@ -226,8 +233,7 @@ TEST (SplitStages, SettingsChangeWithoutAClick)
 
     for (const auto& change : changes)
     {
-        const Buffer input = split_stage::after (kBefore, split_stage::tones ({ { change.hz, split_stage::dbfs (-10.0f) } },
-                                                                              kChangeAt + kThrough));
+        const Buffer input = toneAfterSilence (change.hz, kChangeAt + kThrough);
         for (const int blockSize : kBlockSizes)
         {
             const auto run = [&] (int changeAt)
@@ -252,36 +258,33 @@ TEST (SplitStages, SettingsChangeWithoutAClick)
 // 3.10 dB at strength 0.5 and by 6.92 dB at 1.5.
 TEST (SplitStages, LargestCutsGlideOver40ms)
 {
-    struct Change
+    struct CutChange
     {
-        const char* name;
-        chain::StageFunction process;
-        double hz;
-        void (*set) (VocalChannelProcessor&, bool changed);
+        SettingChange change;
         float (*cutDb) (const VocalChannelProcessor&);
         float fromDb, toDb;
     };
 
-    const Change changes[] = {
-        { "anti-boom's depth", &VocalChannelProcessor::processAntiBoom, 70.0,
-          [] (VocalChannelProcessor& p, bool changed) { p.antiBoomDepthDb = changed ? 16.0f : 10.0f; },
+    const CutChange cutChanges[] = {
+        { { "anti-boom's depth", &VocalChannelProcessor::processAntiBoom, 70.0,
+            [] (VocalChannelProcessor& p, bool changed) { p.antiBoomDepthDb = changed ? 16.0f : 10.0f; } },
           [] (const VocalChannelProcessor& p) { return p.antiBoom.antiBoomCutDb; }, 10.0f, 16.0f },
-        { "de-esser's strength", &VocalChannelProcessor::processDeEsser, 5500.0,
-          [] (VocalChannelProcessor& p, bool changed) { p.eff.deEssAmount = changed ? 1.5f : 0.5f; },
+        { { "de-esser's strength", &VocalChannelProcessor::processDeEsser, 5500.0,
+            [] (VocalChannelProcessor& p, bool changed) { p.eff.deEssAmount = changed ? 1.5f : 0.5f; } },
           [] (const VocalChannelProcessor& p) { return p.deEsser.deEssCutDb; }, 3.10f, 6.92f },
     };
 
     constexpr int kChangeAt = 48000;
 
-    for (const auto& change : changes)
+    for (const auto& cutChange : cutChanges)
     {
+        const auto& change = cutChange.change;
         for (const int blockSize : { 1, 64 })
         {
             chain::Chain chain (48000.0, blockSize);
             split_stage::prepareNeutral (chain);
             auto& p = chain.processor;
-            const Buffer input = split_stage::after (4800, split_stage::tones ({ { change.hz, split_stage::dbfs (-10.0f) } },
-                                                                               kChangeAt + 4800));
+            const Buffer input = toneAfterSilence (change.hz, kChangeAt + 4800);
 
             std::map<int, float> cutAfter;
             split_stage::runBlocks (chain, change.process, input,
@@ -290,14 +293,14 @@ TEST (SplitStages, LargestCutsGlideOver40ms)
                                         const int at = b * blockSize;
                                         change.set (p, at >= kChangeAt);
                                         if (at >= kChangeAt)
-                                            cutAfter[at - kChangeAt] = change.cutDb (p);
+                                            cutAfter[at - kChangeAt] = cutChange.cutDb (p);
                                     });
 
-            const float quarterWayDb = change.fromDb + 0.25f * (change.toDb - change.fromDb);
-            EXPECT_NEAR (cutAfter[0], change.fromDb, 0.1f) << change.name << ", block " << blockSize;
+            const float quarterWayDb = cutChange.fromDb + 0.25f * (cutChange.toDb - cutChange.fromDb);
+            EXPECT_NEAR (cutAfter[0], cutChange.fromDb, 0.1f) << change.name << ", block " << blockSize;
             EXPECT_LT (cutAfter[256], quarterWayDb) << change.name << ", block " << blockSize;
             EXPECT_GT (cutAfter[1024], quarterWayDb) << change.name << ", block " << blockSize;
-            EXPECT_NEAR (change.cutDb (p), change.toDb, 0.1f) << change.name << ", block " << blockSize;
+            EXPECT_NEAR (cutChange.cutDb (p), cutChange.toDb, 0.1f) << change.name << ", block " << blockSize;
         }
     }
 }
