@@ -29,8 +29,8 @@ void AntiBoomState::reset()
 void AntiBoomState::restartDetectors()
 {
     AntiBoomState restarted;
-    restarted.antiBoomRamp = antiBoomRamp;
-    restarted.antiBoomActive = antiBoomActive;
+    restarted.depthDb = depthDb;
+    restarted.fade = fade;
     restarted.detectorLowPass.coefficients = detectorLowPass.coefficients;
     *this = restarted;
 }
@@ -50,7 +50,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     const bool on = depthDb > kMinDepthDb;
     const int numChannels = std::min (buffer.getNumChannels(), 2);
 
-    const auto start = startSplitBlock (on, numChannels > 0 && numSamples > 0, ab.antiBoomRamp, ab.antiBoomActive);
+    const auto start = startSplitBlock (ab.fade, on, 1.0f, numChannels > 0 && numSamples > 0, sampleRate);
     if (start == SplitBlock::untouched)
         return;
 
@@ -60,6 +60,9 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
         ab.restartDetectors();
     }
 
+    // Waking, the stage fades in, so its depth can start where it is set.
+    ab.depthDb.setTarget (depthDb, glideLength (sampleRate), start == SplitBlock::process);
+
     const float envelopeAttack = smoothingCoefficient (kEnvelopeAttackSeconds, sampleRate);
     const float envelopeRelease = smoothingCoefficient (kEnvelopeReleaseSeconds, sampleRate);
     const float averageShare = 1.0f - smoothingCoefficient (kAverageSeconds, sampleRate);
@@ -68,7 +71,6 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
 
     // The detector listens to the mono sum of the processed channels.
     const float detectorScale = 1.0f / (float) numChannels;
-    const WetGlide wet (ab.antiBoomRamp, on ? 1.0f : 0.0f, numSamples);
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
     // The detectors live in locals, which no store to the audio can touch.
@@ -81,11 +83,13 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     float cutDb = ab.antiBoomCutDb;
 
     // Per sample of a chunk: the band envelope, then its level in dB; the full
-    // envelope; the gain in dB, then linear.
+    // envelope; the depth; the gain in dB, then linear; the wet amount.
     SplitChunk bands;
     float lowDb[kSplitChunk];
     float fullEnvelopes[kSplitChunk];
+    float depthsDb[kSplitChunk];
     float gains[kSplitChunk];
+    float wets[kSplitChunk];
 
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
@@ -110,6 +114,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
         }
 
         detectorDbInPlace (lowDb, length);
+        ab.depthDb.advanceEach (depthsDb, length);
 
         for (int i = 0; i < length; ++i)
         {
@@ -119,7 +124,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
             float wantedDb = 0.0f;
             if (on && lowDb[i] > kBurstFloorDb && excessDb > 0.0f
                 && lowDb[i] > detectorDb (fullEnvelopes[i]) - kBurstDominanceDb)
-                wantedDb = std::min (excessDb, depthDb);
+                wantedDb = std::min (excessDb, depthsDb[i]);
             else
                 averageDb = (lowDb[i] - averageDb) * averageShare + averageDb;
 
@@ -128,12 +133,13 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
         }
 
         cutGainsInPlace (gains, length);
+        ab.fade.wet.advanceEach (wets, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
             float* samples = channels[ch] + chunkStart;
             for (int i = 0; i < length; ++i)
-                samples[i] = WetGlide::blend (samples[i], bands.low[ch][i] * gains[i] + bands.high[ch][i], wet.at (chunkStart + i));
+                samples[i] = blendWet (samples[i], bands.low[ch][i] * gains[i] + bands.high[ch][i], wets[i]);
         }
     }
 
@@ -143,5 +149,4 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     ab.antiBoomFullEnv = fullEnv;
     ab.antiBoomAvgDb = averageDb;
     ab.antiBoomCutDb = cutDb;
-    ab.antiBoomRamp = wet.target;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Filters.h"
+#include "SplitStage.h"
 
 // Dynamic low-frequency (boom) cut. Its band split and the detector's low-pass
 // design live in the processor as antiBoomSplit and antiBoomDetectLp, built by
@@ -14,12 +15,14 @@ struct AntiBoomState
     float antiBoomFullEnv = 0.0f;
     float antiBoomAvgDb = -60.0f;
     float antiBoomCutDb = 0.0f;
-    float antiBoomRamp = 0.0f;
-    bool antiBoomActive = false;
+    // The largest cut: a new depth glides in, since the cut's attack would
+    // follow a step within a millisecond.
+    Glide<float> depthDb;
+    SplitFade fade;
 
     void reset();
 
     // Low-pass state, envelopes, learned average and cut back to their starting
-    // values; the wet amount and the on flag are left to the life cycle.
+    // values; the depth and the fade are left to the life cycle.
     void restartDetectors();
 };

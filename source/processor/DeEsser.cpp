@@ -8,7 +8,7 @@ constexpr float kMaxAmount = 1.5f;
 constexpr float kMinAmount = 0.001f;
 
 // The automatic gain control's cut adds up to this much strength, from half of
-// its downward span to all of it, smoothed at block rate.
+// its downward span to all of it, smoothed block by block.
 constexpr float kMaxCouplingAmount = 0.5f;
 constexpr float kMinCouplingSpanDb = 0.01f;
 constexpr double kCouplingSeconds = 0.3;
@@ -47,6 +47,24 @@ float couplingTarget (float agcGainDb, float spanDownDb)
     const float s = juce::jlimit (0.0f, 1.0f, position);
     return kMaxCouplingAmount * s * s * (3.0f - 2.0f * s);
 }
+
+// What a strength sets.
+struct DeEssCurve
+{
+    explicit DeEssCurve (float amount)
+        : slope (1.0f - 1.0f / (kBaseRatio + kRatioPerAmount * amount)),
+          maxCutDb (kMaxCutPerAmountDb * amount),
+          triggerDb (kBaseTriggerDb + kTriggerPerAmountDb * amount),
+          quietHighShare (dbToGain (-triggerDb - kSureMarginDb))
+    {
+    }
+
+    float slope;
+    float maxCutDb;
+    float triggerDb;
+    // A high band below this share of the full band is sure not to trigger.
+    float quietHighShare;
+};
 } // namespace
 
 void DeEsserState::reset()
@@ -75,13 +93,12 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     if (numChannels == 0 || numSamples <= 0)
         return;
 
-    de.deEssAgcAmount += (couplingTarget (agc.agcCurrentDb, eff.agcSpanDownDb) - de.deEssAgcAmount)
+    de.deEssAgcAmount += (couplingTarget ((float) agc.agcCurrentDb, eff.agcSpanDownDb) - de.deEssAgcAmount)
                          * glideFactor (numSamples, kCouplingSeconds, sampleRate);
 
-    const float amount = std::min (de.deEssAgcAmount + eff.deEssAmount, kMaxAmount);
-    const bool on = amount > kMinAmount;
+    const bool on = std::min (de.deEssAgcAmount + eff.deEssAmount, kMaxAmount) > kMinAmount;
 
-    const auto start = startSplitBlock (on, true, de.deEssRamp, de.deEssActive);
+    const auto start = startSplitBlock (de.fade, on, 1.0f, true, sampleRate);
     if (start == SplitBlock::untouched)
         return;
 
@@ -91,9 +108,10 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
         de.restartDetectors();
     }
 
-    const float slope = 1.0f - 1.0f / (kBaseRatio + kRatioPerAmount * amount);
-    const float maxCutDb = kMaxCutPerAmountDb * amount;
-    const float triggerDb = kBaseTriggerDb + kTriggerPerAmountDb * amount;
+    // Waking, the stage fades in, so its strength can start where it stands.
+    const bool glides = start == SplitBlock::process;
+    de.appliedAgcAmount.setTarget (de.deEssAgcAmount, numSamples, glides);
+    de.setAmount.setTarget (eff.deEssAmount, glideLength (sampleRate), glides);
 
     const float envelopeAttack = smoothingCoefficient (kEnvelopeAttackSeconds, sampleRate);
     const float envelopeRelease = smoothingCoefficient (kEnvelopeReleaseSeconds, sampleRate);
@@ -101,9 +119,6 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
     const float quietFullBand = dbToGain (kMinFullBandDb - kSureMarginDb);
-    const float quietHighShare = dbToGain (-triggerDb - kSureMarginDb);
-
-    const WetGlide wet (de.deEssRamp, on ? 1.0f : 0.0f, numSamples);
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
     // The detectors live in locals, which no store to the audio can touch. Both
@@ -117,11 +132,15 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
     SplitChunk bands;
     float gains[kSplitChunk];
+    float wets[kSplitChunk];
 
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
         const int length = std::min (kSplitChunk, numSamples - chunkStart);
         bands.split (deEssSplit, channels, chunkStart, length);
+
+        // The strength moves chunk by chunk, in steps too fine to click.
+        const DeEssCurve curve (std::min (de.appliedAgcAmount.advance (length) + de.setAmount.advance (length), kMaxAmount));
 
         for (int i = 0; i < length; ++i)
         {
@@ -133,13 +152,13 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
             // The cut follows how close the high band comes to the full band.
             float targetDb = 0.0f;
-            if (on && fullMax > quietFullBand && highMax > fullMax * quietHighShare)
+            if (on && fullMax > quietFullBand && highMax > fullMax * curve.quietHighShare)
             {
                 const auto levelsDb = detectorLevelDb (fastmath::Double2 { fullMax, highMax });
                 const auto fullDb = (float) levelsDb[0];
-                const float overDb = (float) levelsDb[1] - fullDb + triggerDb;
+                const float overDb = (float) levelsDb[1] - fullDb + curve.triggerDb;
                 if (fullDb > kMinFullBandDb && overDb > 0.0f)
-                    targetDb = std::min (overDb * slope, maxCutDb);
+                    targetDb = std::min (overDb * curve.slope, curve.maxCutDb);
             }
 
             smoothToward (cutDb, targetDb, cutAttack, cutRelease);
@@ -147,12 +166,13 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
         }
 
         cutGainsInPlace (gains, length);
+        de.fade.wet.advanceEach (wets, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
             float* samples = channels[ch] + chunkStart;
             for (int i = 0; i < length; ++i)
-                samples[i] = WetGlide::blend (samples[i], bands.high[ch][i] * gains[i] + bands.low[ch][i], wet.at (chunkStart + i));
+                samples[i] = blendWet (samples[i], bands.high[ch][i] * gains[i] + bands.low[ch][i], wets[i]);
         }
     }
 
@@ -162,5 +182,4 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
         de.deEssHighEnv[ch] = envelopes[2 + ch];
     }
     de.deEssCutDb = cutDb;
-    de.deEssRamp = wet.target;
 }

@@ -38,7 +38,8 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     const bool on = eff.lowCompEnabled;
     const int numChannels = std::min (buffer.getNumChannels(), 2);
 
-    const auto start = startSplitBlock (on, numChannels > 0 && numSamples > 0, lc.lowCompRamp, lc.lowCompActive);
+    const auto start = startSplitBlock (lc.fade, on, juce::jlimit (0.0f, 1.0f, eff.lowCompMix), numChannels > 0 && numSamples > 0,
+                                        sampleRate);
     if (start == SplitBlock::untouched)
         return;
 
@@ -48,12 +49,12 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
         lc.lowCompEnv[0] = lc.lowCompEnv[1] = 0.0f;
     }
 
-    const float makeup = dbToGain (eff.lowCompMakeupDb);
+    // Waking, the stage fades in, so its makeup can start where it is set.
+    lc.makeup.setTarget (eff.lowCompMakeupDb, glideLength (sampleRate), start == SplitBlock::process);
     const float attack = smoothingCoefficient (kAttackSeconds, sampleRate);
     const float release = smoothingCoefficient (kReleaseSeconds, sampleRate);
     const CompressorCurve curve (kThresholdDb, kRatio, kKneeDb);
     const float belowKnee = dbToGain ((float) (kThresholdDb - kKneeDb / 2.0 - kSureMarginDb));
-    const WetGlide wet (lc.lowCompRamp, on ? juce::jlimit (0.0f, 1.0f, eff.lowCompMix) : 0.0f, numSamples);
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
     // The envelopes live in locals, which no store to the audio can touch.
@@ -61,9 +62,11 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     float deepestReductionDb = 0.0f;
 
     // Per sample of a chunk: the linked envelope, then its level in dB, then the
-    // gain in dB, then linear.
+    // gain in dB, then linear; the makeup; the wet amount.
     SplitChunk bands;
     float gains[kSplitChunk];
+    float makeups[kSplitChunk];
+    float wets[kSplitChunk];
 
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
@@ -99,19 +102,20 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
             dbToGainInPlace (gains, length);
         }
 
+        lc.makeup.advanceEach (makeups, length);
+        lc.fade.wet.advanceEach (wets, length);
+
         for (int ch = 0; ch < numChannels; ++ch)
         {
             float* samples = channels[ch] + chunkStart;
             for (int i = 0; i < length; ++i)
-                samples[i] = WetGlide::blend (samples[i], bands.low[ch][i] * (gains[i] * makeup) + bands.high[ch][i],
-                                              wet.at (chunkStart + i));
+                samples[i] = blendWet (samples[i], bands.low[ch][i] * (gains[i] * makeups[i]) + bands.high[ch][i], wets[i]);
         }
     }
 
     lc.lowCompEnv[0] = envelope[0];
     lc.lowCompEnv[1] = envelope[1];
-    lc.lowCompRamp = wet.target;
 
-    // A block that fades the stage out shows no reduction.
+    // Blocks that fade the stage out show no reduction.
     lowCompGrDb = on ? std::min (deepestReductionDb, kMaxReportedReductionDb) : 0.0f;
 }

@@ -1,16 +1,28 @@
 #pragma once
 
 #include "Filters.h"
+#include "GainGlide.h"
 
 // What the band-split stages (anti-boom, de-esser, low-band compressor) share.
 //
 // Their life cycle keeps them out of the signal path while they are off:
 // dormant, a stage runs no filter and leaves the audio bit for bit; switched on,
-// it starts from cleared filters and detectors and fades its wet amount in across
-// that block; running, it follows its wet target block by block; switched off,
-// it fades out across one more block and is dormant again. Each stage keeps the
-// cycle in two members of its own: the wet amount reached at the end of its last
-// processed block, and whether it was on in that block.
+// it starts from cleared filters and detectors and its wet amount glides in;
+// running, its wet amount glides to each new target; switched off, it runs on
+// while the wet amount glides out, and is dormant again once it has landed.
+// Switched on again before it lands, it glides back in from where it stands,
+// its filters and detectors running on.
+
+// A band-split stage's wet amount and where it stands in its life cycle.
+struct SplitFade
+{
+    Glide<float> wet;
+    // Running: on, or off with the wet amount still gliding out.
+    bool awake = false;
+    // Off from preparation until the first block with audio, which takes its
+    // wet amount at once.
+    bool glidesOnChange = false;
+};
 
 enum class SplitBlock
 {
@@ -19,42 +31,32 @@ enum class SplitBlock
     process
 };
 
-// Decides what this block does and records whether the stage is on.
-inline SplitBlock startSplitBlock (bool on, bool hasAudio, float wetAmount, bool& wasOn)
+// Sets the wet amount's target (onWet while on, nothing while off) and decides
+// what this block does.
+inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onWet, bool hasAudio, double sampleRate)
 {
-    if (! on && wetAmount <= 0.0f)
-    {
-        wasOn = false;
-        return SplitBlock::untouched;
-    }
-
     if (! hasAudio)
         return SplitBlock::untouched;
 
-    const bool switchingOn = on && ! wasOn;
-    wasOn = on;
-    return switchingOn ? SplitBlock::restart : SplitBlock::process;
-}
+    fade.wet.setTarget (on ? onWet : 0.0f, glideLength (sampleRate), fade.glidesOnChange);
+    fade.glidesOnChange = true;
 
-// The wet amount's glide across one block: a step is taken before each sample,
-// so the first sample already moves and the last one reaches the target. (The
-// drive-style ramps keep the old gain on the first sample instead.)
-struct WetGlide
-{
-    float from;
-    float target;
-    float step;
-
-    WetGlide (float fromAmount, float targetAmount, int numSamples) noexcept
-        : from (fromAmount), target (targetAmount), step ((targetAmount - fromAmount) / (float) numSamples)
+    if (! on && ! fade.wet.isMoving())
     {
+        fade.awake = false;
+        return SplitBlock::untouched;
     }
 
-    // Computed from the start rather than accumulated, so long blocks do not drift.
-    float at (int sample) const noexcept { return from + (float) (sample + 1) * step; }
+    const bool wakes = ! fade.awake;
+    fade.awake = true;
+    return wakes ? SplitBlock::restart : SplitBlock::process;
+}
 
-    static float blend (float dry, float wet, float amount) noexcept { return dry + (wet - dry) * amount; }
-};
+// A dry sample moved `amount` of the way to its wet one.
+inline float blendWet (float dry, float wet, float amount) noexcept
+{
+    return dry + (wet - dry) * amount;
+}
 
 // The stages work their blocks in chunks of this many samples: the split runs
 // over a whole chunk first, its bands, levels and gains waiting on the stack.

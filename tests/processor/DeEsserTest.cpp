@@ -51,7 +51,7 @@ TEST (DeEsser, AdvancedModeStaysOutUntilTheAgcCutsHalfItsSpan)
         for (int ch = 0; ch < 2; ++ch)
             EXPECT_TRUE (split_stage::bitForBit (output, input, ch, 0, input.getNumSamples())) << fraction;
         EXPECT_EQ (chain.processor.deEsser.deEssAgcAmount, 0.0f) << fraction;
-        EXPECT_FALSE (chain.processor.deEsser.deEssActive) << fraction;
+        EXPECT_FALSE (chain.processor.deEsser.fade.awake) << fraction;
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-// The stage's switch-on fade (0 to SIMPLE mode's wet amount within one block),
-// its fade-out block and its dormant bit-exactness are tested with the other
-// band-split stages (SplitStageTest).
+// The stage's switch-on glide (0 to SIMPLE mode's wet amount), its glide out
+// and its dormant bit-exactness are tested with the other band-split stages
+// (SplitStageTest).
 
 namespace
 {
@@ -83,8 +83,9 @@ TEST (LowComp, BassInOneChannelGivesBothChannelsTheSameGain)
     EXPECT_NEAR (output.getSample (1, 2 * kSecond - 1) / right, expected, kRatioTolerance);
 }
 
-// Leaving SIMPLE mode switches the stage off: one fade-out block that reports
-// no reduction although it still compresses, then the audio passes bit for bit.
+// Leaving SIMPLE mode switches the stage off: it glides out over 40 ms,
+// reporting no reduction although it still compresses, then the audio passes
+// bit for bit.
 TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
 {
     chain::Chain chain;
@@ -95,16 +96,17 @@ TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
     EXPECT_NEAR (p.lowCompGrDb, 20.0f / 3.0f, 0.001f);
 
     chain.set ("ui_mode", 1.0f);
-    const int n = chain.blockSize();
-    const Buffer input = levels (x, x, 2 * n);
+    const int landed = glideLength (48000.0) - 1;
+    const Buffer input = levels (x, x, landed + 2 * chain.blockSize());
     const Buffer output = chain::runStage (chain, kLowCompStage, input);
 
     EXPECT_EQ (p.lowCompGrDb, 0.0f);
-    EXPECT_FALSE (p.lowComp.lowCompActive);
-    EXPECT_EQ (p.lowComp.lowCompRamp, 0.0f);
+    EXPECT_FALSE (p.lowComp.fade.awake);
+    EXPECT_EQ (p.lowComp.fade.wet.applied(), 0.0f);
     EXPECT_NE (output.getSample (0, 0), x);
+    EXPECT_NE (output.getSample (0, landed - 1), x);
     for (int ch = 0; ch < 2; ++ch)
-        EXPECT_TRUE (split_stage::bitForBit (output, input, ch, n, 2 * n));
+        EXPECT_TRUE (split_stage::bitForBit (output, input, ch, landed, input.getNumSamples()));
 }
 
 // The reported reduction stays finite when the level runs off the scale: a low
@@ -136,6 +138,8 @@ TEST (LowComp, ReportedReductionStaysFinite)
 
         EXPECT_LE (largestDb, 100.0f) << level;
         if (settledDb >= 0.0f)
+        {
             EXPECT_NEAR (p.lowCompGrDb, settledDb, 0.01f) << level;
+        }
     }
 }

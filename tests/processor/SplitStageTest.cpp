@@ -1,42 +1,43 @@
 #include "SplitStageRun.h"
 #include "processor/SplitStage.h"
 #include "support/AllocationCounter.h"
+#include "support/Clicks.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 
 // The life cycle the anti-boom, de-esser and low-band compressor share: dormant
-// (bit for bit), switched on (fresh state, fade in over one block), running,
-// switched off (one fade-out block), dormant again. The wet amount takes a step
-// before each sample, so the first sample of a fade already moves and the last
-// one reaches the target.
+// (bit for bit), switched on (fresh state, wet amount gliding in over 40 ms),
+// running, switched off (running on while the wet amount glides out), dormant
+// again. The glide takes a step before each sample, so the first sample of a
+// fade already moves and the last one reaches the target, at any block size.
 
 namespace
 {
 using split_stage::Buffer;
 
 constexpr int kBlock = 512;
+// The block sizes the fades are checked at: one sample, a chunk, many chunks.
+constexpr int kBlockSizes[] = { 1, 64, kBlock };
 
 struct Stage
 {
     const char* name;
     chain::StageFunction process;
     void (*switchTo) (VocalChannelProcessor&, bool on);
-    float& (*wetAmount) (VocalChannelProcessor&);
-    bool& (*wasOn) (VocalChannelProcessor&);
+    SplitFade& (*fade) (VocalChannelProcessor&);
     float onWet;
 };
 
 const Stage kStages[] = {
     { "anti-boom", &VocalChannelProcessor::processAntiBoom,
       [] (VocalChannelProcessor& p, bool on) { p.antiBoomDepthDb = on ? 10.0f : 0.0f; },
-      [] (VocalChannelProcessor& p) -> float& { return p.antiBoom.antiBoomRamp; },
-      [] (VocalChannelProcessor& p) -> bool& { return p.antiBoom.antiBoomActive; }, 1.0f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.antiBoom.fade; }, 1.0f },
     { "de-esser", &VocalChannelProcessor::processDeEsser,
       [] (VocalChannelProcessor& p, bool on) { p.eff.deEssAmount = on ? 1.0f : 0.0f; },
-      [] (VocalChannelProcessor& p) -> float& { return p.deEsser.deEssRamp; },
-      [] (VocalChannelProcessor& p) -> bool& { return p.deEsser.deEssActive; }, 1.0f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.deEsser.fade; }, 1.0f },
     { "low-band compressor", &VocalChannelProcessor::processLowComp,
       [] (VocalChannelProcessor& p, bool on)
       {
@@ -44,8 +45,7 @@ const Stage kStages[] = {
           p.eff.lowCompMix = 0.6f;
           p.eff.lowCompMakeupDb = 5.5f;
       },
-      [] (VocalChannelProcessor& p) -> float& { return p.lowComp.lowCompRamp; },
-      [] (VocalChannelProcessor& p) -> bool& { return p.lowComp.lowCompActive; }, 0.6f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.lowComp.fade; }, 0.6f },
 };
 
 // Bass, sibilance and a little noise: every stage has something to act on.
@@ -65,12 +65,26 @@ Buffer runSwitched (chain::Chain& chain, const Stage& stage, const Buffer& input
                                    [&] (int b) { stage.switchTo (chain.processor, on (b)); });
 }
 
-Buffer block (const Buffer& buffer, int index)
+// A setting of one stage changed while it runs, on a tone at -10 dBFS after
+// 0.1 s of silence.
+struct SettingChange
 {
-    Buffer one (buffer.getNumChannels(), kBlock);
-    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-        one.copyFrom (ch, 0, buffer, ch, index * kBlock, kBlock);
-    return one;
+    const char* name;
+    chain::StageFunction process;
+    double hz;
+    void (*set) (VocalChannelProcessor&, bool changed);
+};
+
+Buffer toneAfterSilence (double hz, int numSamples)
+{
+    return split_stage::after (4800, split_stage::tones ({ { hz, split_stage::dbfs (-10.0f) } }, numSamples));
+}
+
+void setLowComp (VocalChannelProcessor& p, bool on, float mix, float makeupDb)
+{
+    p.eff.lowCompEnabled = on;
+    p.eff.lowCompMix = mix;
+    p.eff.lowCompMakeupDb = makeupDb;
 }
 } // namespace
 
@@ -86,91 +100,208 @@ TEST (SplitStages, DormantStagePassesAudioBitForBit)
 
         for (int ch = 0; ch < 2; ++ch)
             EXPECT_TRUE (split_stage::bitForBit (output, input, ch, 0, input.getNumSamples())) << stage.name;
-        EXPECT_FALSE (stage.wasOn (chain.processor)) << stage.name;
+        EXPECT_FALSE (stage.fade (chain.processor).awake) << stage.name;
     }
 }
 
-// Switched on again after running, the stage starts from cleared filters and
-// detectors (like a freshly prepared one) and fades in: sample i of the block
-// is the input moved (i + 1) / n of the way to the fully-on output. The signal
-// is 20 dB quieter when the stage comes back than when it last ran, so stale
-// envelopes would show.
-TEST (SplitStages, SwitchingOnStartsFreshAndFadesInAcrossOneBlock)
+// Switched on again after it went dormant, the stage starts from cleared
+// filters and detectors (like a freshly prepared one, which takes its wet
+// amount at once) and glides in: sample i is the input moved (i + 1) / 1920 of
+// the way to the fully-on output. The signal is 20 dB quieter when the stage
+// comes back than when it last ran, so stale envelopes would show.
+TEST (SplitStages, SwitchingOnStartsFreshAndGlidesInOver40ms)
 {
-    constexpr int kSwitchOnBlock = 6;
+    constexpr int kOnAt = 6 * kBlock;
+    constexpr int kGlide = 1920;
+    constexpr int kLength = kOnAt + kGlide + kBlock;
 
     for (const auto& stage : kStages)
     {
-        Buffer input = voiceLike ((kSwitchOnBlock + 1) * kBlock);
-        for (int ch = 0; ch < 2; ++ch)
-            input.applyGain (ch, kSwitchOnBlock * kBlock, kBlock, 0.1f);
-
-        chain::Chain switching (48000.0, kBlock);
-        split_stage::prepareNeutral (switching);
-        // On, off (fade-out and dormant), then on again.
-        const Buffer output = runSwitched (switching, stage, input, [] (int b) { return b < 3 || b == kSwitchOnBlock; });
-        EXPECT_TRUE (stage.wasOn (switching.processor)) << stage.name;
-        EXPECT_EQ (stage.wetAmount (switching.processor), stage.onWet) << stage.name;
-
-        // The same block through a fresh stage that is already fully on.
-        chain::Chain fresh (48000.0, kBlock);
-        split_stage::prepareNeutral (fresh);
-        stage.switchTo (fresh.processor, true);
-        stage.wetAmount (fresh.processor) = stage.onWet;
-        stage.wasOn (fresh.processor) = true;
-        Buffer fullyOn = block (input, kSwitchOnBlock);
-        (fresh.processor.*stage.process) (fullyOn, kBlock);
-
-        const Buffer in = block (input, kSwitchOnBlock);
-        const Buffer out = block (output, kSwitchOnBlock);
-        for (int ch = 0; ch < 2; ++ch)
+        for (const int blockSize : kBlockSizes)
         {
+            Buffer input = voiceLike (kLength);
+            for (int ch = 0; ch < 2; ++ch)
+                input.applyGain (ch, kOnAt, kLength - kOnAt, 0.1f);
+
+            // On, off (glide out, dormant), then on again.
+            chain::Chain switching (48000.0, blockSize);
+            split_stage::prepareNeutral (switching);
+            const Buffer output = split_stage::runBlocks (switching, stage.process, input,
+                                                          [&] (int b)
+                                                          {
+                                                              const int at = b * blockSize;
+                                                              stage.switchTo (switching.processor, at < kBlock || at >= kOnAt);
+                                                          });
+            EXPECT_EQ (stage.fade (switching.processor).wet.applied(), stage.onWet) << stage.name;
+
+            // The same stretch through a freshly prepared stage that is on from
+            // its first block, which takes the wet amount at once.
+            chain::Chain fresh (48000.0, blockSize);
+            split_stage::prepareNeutral (fresh);
+            const Buffer tail = chain::slice (input, kOnAt, kLength - kOnAt);
+            float wetAfterFirstBlock = -1.0f;
+            const Buffer fullyOn = runSwitched (fresh, stage, tail,
+                                                [&] (int b)
+                                                {
+                                                    if (b == 1)
+                                                        wetAfterFirstBlock = stage.fade (fresh.processor).wet.applied();
+                                                    return true;
+                                                });
+            EXPECT_EQ (wetAfterFirstBlock, stage.onWet) << stage.name << ", block " << blockSize;
+            const Buffer out = chain::slice (output, kOnAt, kLength - kOnAt);
+
             float largestError = 0.0f;
-            for (int i = 0; i < kBlock; ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < tail.getNumSamples(); ++i)
+                {
+                    const float x = tail.getSample (ch, i);
+                    const float share = (float) std::min (i + 1, kGlide) / (float) kGlide;
+                    const float expected = x + (fullyOn.getSample (ch, i) - x) * share;
+                    largestError = std::max (largestError, std::abs (out.getSample (ch, i) - expected));
+                }
+
+            EXPECT_LT (largestError, 1.0e-6f) << stage.name << ", block " << blockSize;
+            EXPECT_NE (out.getSample (0, 0), tail.getSample (0, 0)) << stage.name << ": the first sample moves";
+        }
+    }
+}
+
+// Switched off, the stage runs on while its wet amount glides out over 40 ms:
+// its mark on the audio shrinks all the way, and once the glide has landed the
+// audio passes bit for bit and the stage is dormant.
+TEST (SplitStages, SwitchingOffGlidesOutOver40msThenPassesBitForBit)
+{
+    constexpr int kOffAt = 4 * kBlock;
+    constexpr int kGlide = 1920;
+    constexpr int kLanded = kOffAt + kGlide - 1;
+    constexpr int kLength = kOffAt + kGlide + 2 * kBlock;
+    constexpr int kStretch = 192;
+
+    for (const auto& stage : kStages)
+    {
+        for (const int blockSize : kBlockSizes)
+        {
+            const Buffer input = voiceLike (kLength);
+            chain::Chain chain (48000.0, blockSize);
+            split_stage::prepareNeutral (chain);
+            const Buffer output = split_stage::runBlocks (chain, stage.process, input,
+                                                          [&] (int b) { stage.switchTo (chain.processor, b * blockSize < kOffAt); });
+
+            Buffer difference (output);
+            for (int ch = 0; ch < 2; ++ch)
+                difference.addFrom (ch, 0, input, ch, 0, kLength, -1.0f);
+
+            for (int ch = 0; ch < 2; ++ch)
             {
-                const float x = in.getSample (ch, i);
-                const float expected = x + (fullyOn.getSample (ch, i) - x) * (float) (i + 1) / (float) kBlock;
-                largestError = std::max (largestError, std::abs (out.getSample (ch, i) - expected));
+                EXPECT_LT (chain::rms (difference, ch, kLanded - kStretch, kLanded),
+                           0.15f * chain::rms (difference, ch, kOffAt, kOffAt + kStretch))
+                    << stage.name << ", block " << blockSize;
+                EXPECT_FALSE (split_stage::bitForBit (output, input, ch, kLanded - 64, kLanded)) << stage.name << ", block " << blockSize;
+                EXPECT_TRUE (split_stage::bitForBit (output, input, ch, kLanded, kLength)) << stage.name << ", block " << blockSize;
             }
 
-            EXPECT_LT (largestError, 1.0e-6f) << stage.name;
-
-            EXPECT_NE (out.getSample (ch, 0), in.getSample (ch, 0)) << stage.name << ": the first sample moves";
-            EXPECT_NEAR (out.getSample (ch, kBlock - 1), fullyOn.getSample (ch, kBlock - 1), 1.0e-6f) << stage.name;
+            EXPECT_EQ (stage.fade (chain.processor).wet.applied(), 0.0f) << stage.name;
+            EXPECT_FALSE (stage.fade (chain.processor).awake) << stage.name;
         }
     }
 }
 
-TEST (SplitStages, SwitchingOffFadesOutInOneBlockThenPassesBitForBit)
+// A setting that scales the audio glides to a new value, and a stage switched
+// off fades out: neither adds a click at any block size, on a low sine the
+// low-band stages act on (100 Hz under the compressor's 130 Hz split; 70 Hz
+// bass from silence, a burst the anti-boom keeps cut). (Switching on needs no
+// row: the split's bands, started from cleared filters, add up to the input
+// at once.)
+TEST (SplitStages, SettingsChangeWithoutAClick)
 {
-    constexpr int kOffBlock = 4;
+    const SettingChange changes[] = {
+        { "low-band compressor's makeup and mix down", &VocalChannelProcessor::processLowComp, 100.0,
+          [] (VocalChannelProcessor& p, bool changed) { setLowComp (p, true, changed ? 1.0f : 0.6f, changed ? 1.5f : 5.5f); } },
+        { "low-band compressor's makeup and mix up", &VocalChannelProcessor::processLowComp, 100.0,
+          [] (VocalChannelProcessor& p, bool changed) { setLowComp (p, true, changed ? 0.6f : 1.0f, changed ? 5.5f : 1.5f); } },
+        { "low-band compressor off", &VocalChannelProcessor::processLowComp, 100.0,
+          [] (VocalChannelProcessor& p, bool changed) { setLowComp (p, ! changed, 0.6f, 5.5f); } },
+        { "anti-boom off", &VocalChannelProcessor::processAntiBoom, 70.0,
+          [] (VocalChannelProcessor& p, bool changed) { p.antiBoomDepthDb = changed ? 0.0f : 10.0f; } },
+    };
 
-    for (const auto& stage : kStages)
+    // On a block boundary at every block size, near a peak of either sine.
+    constexpr int kChangeAt = 94 * kBlock;
+    constexpr int kBefore = 4800;
+    constexpr int kThrough = 4800;
+    constexpr int kReach = 96;
+
+    for (const auto& change : changes)
     {
-        chain::Chain chain (48000.0, kBlock);
-        split_stage::prepareNeutral (chain);
-        const Buffer input = voiceLike (8 * kBlock);
-
-        float wetAfterFade = -1.0f;
-        const Buffer output = split_stage::runBlocks (chain, stage.process, input,
-                                                      [&] (int b)
-                                                      {
-                                                          if (b == kOffBlock + 1)
-                                                              wetAfterFade = stage.wetAmount (chain.processor);
-                                                          stage.switchTo (chain.processor, b < kOffBlock);
-                                                      });
-
-        const int fadeStart = kOffBlock * kBlock;
-        const int fadeEnd = fadeStart + kBlock;
-        for (int ch = 0; ch < 2; ++ch)
+        const Buffer input = toneAfterSilence (change.hz, kChangeAt + kThrough);
+        for (const int blockSize : kBlockSizes)
         {
-            EXPECT_NE (output.getSample (ch, fadeStart), input.getSample (ch, fadeStart)) << stage.name;
-            EXPECT_EQ (output.getSample (ch, fadeEnd - 1), input.getSample (ch, fadeEnd - 1)) << stage.name;
-            EXPECT_TRUE (split_stage::bitForBit (output, input, ch, fadeEnd, input.getNumSamples())) << stage.name;
-        }
+            const auto run = [&] (int changeAt)
+            {
+                chain::Chain chain (48000.0, blockSize);
+                split_stage::prepareNeutral (chain);
+                return split_stage::runBlocks (chain, change.process, input,
+                                               [&] (int b) { change.set (chain.processor, b * blockSize >= changeAt); });
+            };
 
-        EXPECT_EQ (wetAfterFade, 0.0f) << stage.name;
-        EXPECT_FALSE (stage.wasOn (chain.processor)) << stage.name;
+            // From the sample before the change, so that a step into its first sample counts.
+            const float ratio = clicks::relativeStepRatio (run (kChangeAt), run (0), kChangeAt - 1, kBefore, kThrough, kReach);
+            EXPECT_LT (ratio, clicks::kMostStepRatio) << change.name << ", block " << blockSize;
+        }
+    }
+}
+
+// The largest cuts glide too: the anti-boom's depth and the de-esser's
+// strength. A cut follows a step in them within a millisecond; gliding, it
+// takes the glide's time to reach the new one. The anti-boom holds 70 Hz bass
+// from silence cut to its depth; the de-esser cuts a tone at its crossover by
+// 3.10 dB at strength 0.5 and by 6.92 dB at 1.5.
+TEST (SplitStages, LargestCutsGlideOver40ms)
+{
+    struct CutChange
+    {
+        SettingChange change;
+        float (*cutDb) (const VocalChannelProcessor&);
+        float fromDb, toDb;
+    };
+
+    const CutChange cutChanges[] = {
+        { { "anti-boom's depth", &VocalChannelProcessor::processAntiBoom, 70.0,
+            [] (VocalChannelProcessor& p, bool changed) { p.antiBoomDepthDb = changed ? 16.0f : 10.0f; } },
+          [] (const VocalChannelProcessor& p) { return p.antiBoom.antiBoomCutDb; }, 10.0f, 16.0f },
+        { { "de-esser's strength", &VocalChannelProcessor::processDeEsser, 5500.0,
+            [] (VocalChannelProcessor& p, bool changed) { p.eff.deEssAmount = changed ? 1.5f : 0.5f; } },
+          [] (const VocalChannelProcessor& p) { return p.deEsser.deEssCutDb; }, 3.10f, 6.92f },
+    };
+
+    constexpr int kChangeAt = 48000;
+
+    for (const auto& cutChange : cutChanges)
+    {
+        const auto& change = cutChange.change;
+        for (const int blockSize : { 1, 64 })
+        {
+            chain::Chain chain (48000.0, blockSize);
+            split_stage::prepareNeutral (chain);
+            auto& p = chain.processor;
+            const Buffer input = toneAfterSilence (change.hz, kChangeAt + 4800);
+
+            std::map<int, float> cutAfter;
+            split_stage::runBlocks (chain, change.process, input,
+                                    [&] (int b)
+                                    {
+                                        const int at = b * blockSize;
+                                        change.set (p, at >= kChangeAt);
+                                        if (at >= kChangeAt)
+                                            cutAfter[at - kChangeAt] = cutChange.cutDb (p);
+                                    });
+
+            const float quarterWayDb = cutChange.fromDb + 0.25f * (cutChange.toDb - cutChange.fromDb);
+            EXPECT_NEAR (cutAfter[0], cutChange.fromDb, 0.1f) << change.name << ", block " << blockSize;
+            EXPECT_LT (cutAfter[256], quarterWayDb) << change.name << ", block " << blockSize;
+            EXPECT_GT (cutAfter[1024], quarterWayDb) << change.name << ", block " << blockSize;
+            EXPECT_NEAR (cutChange.cutDb (p), cutChange.toDb, 0.1f) << change.name << ", block " << blockSize;
+        }
     }
 }
 
@@ -207,7 +338,7 @@ TEST (SplitStages, MonoRunsChannelZeroAndFurtherChannelsPassUntouched)
 }
 
 // A block without samples switches nothing on: the next block with audio is
-// the one that starts fresh and fades in.
+// the one that starts fresh.
 TEST (SplitStages, EmptyBlockChangesNothing)
 {
     for (const auto& stage : kStages)
@@ -219,12 +350,12 @@ TEST (SplitStages, EmptyBlockChangesNothing)
 
         Buffer empty (2, 0);
         (p.*stage.process) (empty, 0);
-        EXPECT_FALSE (stage.wasOn (p)) << stage.name;
-        EXPECT_EQ (stage.wetAmount (p), 0.0f) << stage.name;
+        EXPECT_FALSE (stage.fade (p).awake) << stage.name;
+        EXPECT_EQ (stage.fade (p).wet.applied(), 0.0f) << stage.name;
 
         Buffer noChannels (0, kBlock);
         (p.*stage.process) (noChannels, kBlock);
-        EXPECT_FALSE (stage.wasOn (p)) << stage.name;
+        EXPECT_FALSE (stage.fade (p).awake) << stage.name;
     }
 }
 
@@ -277,8 +408,8 @@ TEST (SplitStages, ProcessBlockAllocatesNothingWhileTheyRunAndSwitch)
                 allocations += scope.count();
 
                 allRan = allRan
-                         || (p.antiBoom.antiBoomActive && p.deEsser.deEssActive
-                             && (p.lowComp.lowCompActive || c.uiMode == 1.0f));
+                         || (p.antiBoom.fade.awake && p.deEsser.fade.awake
+                             && (p.lowComp.fade.awake || c.uiMode == 1.0f));
             }
 
             EXPECT_EQ (allocations, 0) << c.name << " " << blockSize;
