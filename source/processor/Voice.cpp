@@ -8,6 +8,7 @@ constexpr float kDefaultBroadbandGainDb = -8.124f;
 constexpr float kDefaultThresholdDb = -32.34f;
 constexpr float kDefaultRatio = 2.675971f;
 constexpr float kDefaultKneeDb = 9.523f;
+constexpr float kDefaultAttackMs = 0.0451f;
 constexpr float kDefaultReleaseMs = 81.548615f;
 constexpr float kDefaultTrimSamples = -0.54f;
 constexpr float kDefaultSatDriveDb = 2.856f;
@@ -139,12 +140,14 @@ void VoiceState::designBand (int band, const EqBandDesign& design)
         eqBandInUse[(size_t) band] = true;
 }
 
-void VoiceState::setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float trimSamples, double sampleRate)
+void VoiceState::setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float attack, float trimSamples,
+                              double sampleRate)
 {
     const int length = glideLength (sampleRate);
     driveGain.setTarget (driveDb, length, glidesOnChange);
     makeupGain.setTarget (makeupDb, length, glidesOnChange);
     compressorCurve.setTarget (curve, length, glidesOnChange);
+    attackCoefficient.setTarget (attack, length, glidesOnChange);
     alignmentTrim.setTarget (trimSamples, length, glidesOnChange);
 }
 
@@ -164,6 +167,7 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
     // Both channels follow the same glides: each moves copies of them on
     // sample by sample, and advanceDynamics moves the glides themselves after.
     Glide<VoiceCurve> curve = compressorCurve;
+    Glide<float> attack = attackCoefficient;
     Glide<float> trim = alignmentTrim;
 
     float gainDb = voiceGainStateDb[channel];
@@ -200,7 +204,8 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
                 targetDb = compressor.targetGainDb (targetPeak);
             }
 
-            const float coefficient = gainDb > targetDb ? compressor.attackCoefficient : compressor.releaseCoefficient;
+            const float attackNow = attack.isMoving() ? attack.advance (1) : compressor.attackCoefficient;
+            const float coefficient = gainDb > targetDb ? attackNow : compressor.releaseCoefficient;
             gainDb = (float) (gainDb * coefficient + targetDb * (1.0f - coefficient));
             deepestDb = std::min (deepestDb, gainDb);
             gains[i] = gainDb;
@@ -218,6 +223,7 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
 void VoiceState::advanceDynamics (int numSamples)
 {
     compressorCurve.advance (numSamples);
+    attackCoefficient.advance (numSamples);
     alignmentTrim.advance (numSamples);
 }
 
@@ -305,6 +311,7 @@ void VocalChannelProcessor::prepareVoice (int)
     voice.setDynamics (driveDb, -readFloat (cpMakeupParam, kDefaultMakeupFraction) * driveDb,
                        VoiceCurve { readFloat (cpThrParam, kDefaultThresholdDb), readFloat (cpRatioParam, kDefaultRatio),
                                     readFloat (cpKneeParam, kDefaultKneeDb) },
+                       timeCoefficient (readFloat (cpAttackParam, kDefaultAttackMs), sampleRate),
                        readFloat (cpTrimParam, kDefaultTrimSamples), sampleRate);
 
     for (int ch = 0; ch < 2; ++ch)
@@ -330,7 +337,7 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
     voice.setSaturation (dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb)), eff.voiceSatWarm,
                          readFloat (cpSatAmtParam, kDefaultSatAmount), sampleRate);
-    voice.setDynamics (eff.voiceDriveDb, -makeupFraction * eff.voiceDriveDb, curve,
+    voice.setDynamics (eff.voiceDriveDb, -makeupFraction * eff.voiceDriveDb, curve, compressor.attackCoefficient,
                        readFloat (cpTrimParam, kDefaultTrimSamples), sampleRate);
     // From the next block on, a setting that moves glides there.
     voice.glidesOnChange = true;

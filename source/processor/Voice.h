@@ -80,6 +80,10 @@ struct VoiceState
     // detector: a step in the delay jumps the signal.
     Glide<VoiceCurve> compressorCurve;
     Glide<float> alignmentTrim;
+    // The attack's smoothing coefficient: under a slow attack the gain can still
+    // be on its way down to the target, and a fast one would take the rest of
+    // the way in a sample or two.
+    Glide<float> attackCoefficient;
     // Each band's design, one coefficient object per channel; the filtering runs
     // in eqSections, which copy the coefficients and hold the state.
     std::array<IirFilter, EffectiveSettings::kNumEqBands> eqL;
@@ -130,10 +134,11 @@ struct VoiceState
     // filter state is kept.
     void buildBiquads (const EffectiveSettings& eff, float broadbandGainDb, double sampleRate);
 
-    // Sets the targets of the drive, the makeup, the compressor's curve and the
-    // alignment trim: they glide there, or jump on the first block after
-    // preparation.
-    void setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float trimSamples, double sampleRate);
+    // Sets the targets of the drive, the makeup, the compressor's curve and
+    // attack and the alignment trim: they glide there, or jump on the first
+    // block after preparation.
+    void setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float attack, float trimSamples,
+                      double sampleRate);
 
     // Delays the audio against the detector by the look-ahead plus the trim.
     void setDelay (float trimSamples);
@@ -143,8 +148,8 @@ struct VoiceState
     // it sample by sample. Returns the deepest gain state of the block in dB.
     float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor);
 
-    // Moves the curve's and the trim's glides on by a block both channels have
-    // been through.
+    // Moves the curve's, the attack's and the trim's glides on by a block both
+    // channels have been through.
     void advanceDynamics (int numSamples);
 
     // The bands in use over the block of one channel (right is null) or two;
