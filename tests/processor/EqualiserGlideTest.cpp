@@ -172,7 +172,7 @@ TEST (EqualiserGlide, HeldSettingsRunTheInstantDesignsBitForBit)
 // milliseconds after the change, to within one glide step.
 TEST (EqualiserGlide, TakesTheSameTimeAtEveryRate)
 {
-    constexpr int kStep = VoiceState::kEqGlideStepSamples;
+    constexpr int kStep = VoiceState::kEqDesignSamples;
 
     for (const double rate : { 44100.0, 48000.0, 96000.0 })
     {
