@@ -41,11 +41,12 @@ struct VoiceState
 {
     // While a band glides the equaliser runs in stretches, the gliding bands
     // designed anew for the end of each and their coefficients moving there in a
-    // straight line sample by sample, so no sample steps further than a small
-    // share of a click-free step. A stretch spans as many samples as the fastest
-    // band takes for kEqStepsPerDesign click-free steps, and never fewer than
-    // kEqDesignSamples: between designs that close the straight line stays
-    // within a hair of the designs the glide passes.
+    // straight line sample by sample: each sample takes an equal share of the
+    // move, which for a band's longest move (48 dB in 40 ms) is one click-free
+    // step. A stretch spans as many samples as the fastest band takes for
+    // kEqStepsPerDesign click-free steps, and never fewer than kEqDesignSamples:
+    // between designs that close, the straight line stays within a hair of the
+    // designs the glide passes.
     static constexpr int kEqDesignSamples = 16;
     static constexpr double kEqStepsPerDesign = 4.0;
 

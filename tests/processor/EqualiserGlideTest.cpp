@@ -251,7 +251,7 @@ TEST (EqualiserGlide, HeldSettingsRunTheInstantDesignsBitForBit)
 }
 
 // The glide's length is a time: at every rate it ends the same number of
-// milliseconds after the change, to within one glide step.
+// milliseconds after the change, to within one design stretch.
 TEST (EqualiserGlide, TakesTheSameTimeAtEveryRate)
 {
     constexpr int kStep = VoiceState::kEqDesignSamples;
