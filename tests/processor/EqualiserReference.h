@@ -55,37 +55,38 @@ inline Buffer delayedAndEqualised (Equaliser& equaliser, const Buffer& input, in
     return expected;
 }
 
+// The samples through the filter while its coefficients glide in place from
+// the design it holds to the target (five coefficients as the framework holds
+// them): each moves in a straight line, an equal step before every sample, and
+// the filter then holds the target exactly, its tiny states flushed as
+// IirFilter::process leaves them.
+inline void glideThrough (IirFilter& filter, const float* target, float* samples, int n)
+{
+    constexpr size_t kNumCoefficients = 5;
+    float* coefficients = filter.coefficients->getRawCoefficients();
+    float steps[kNumCoefficients];
+    for (size_t c = 0; c < kNumCoefficients; ++c)
+        steps[c] = (target[c] - coefficients[c]) / (float) n;
+
+    for (int i = 0; i < n; ++i)
+    {
+        for (size_t c = 0; c < kNumCoefficients; ++c)
+            coefficients[c] += steps[c];
+        samples[i] = filter.processSample (samples[i]);
+    }
+
+    std::copy_n (target, kNumCoefficients, coefficients);
+    filter.snapToZero();
+}
+
 // delayedAndEqualised over a block through which every band glides from the
-// design it holds to the one `next` holds for it: each coefficient moves in a
-// straight line, an equal step before every sample, and the band then holds
-// the new design exactly.
+// design it holds to the one `next` holds for it.
 inline Buffer delayedAndGlided (Equaliser& equaliser, const Equaliser& next, const Buffer& input, int start, int n,
                                 int delaySamples)
 {
-    constexpr size_t kNumCoefficients = 5;
     Buffer expected = delayed (input, start, n, delaySamples);
-    float* samples = expected.getWritePointer (0);
-
     for (size_t band = 0; band < equaliser.size(); ++band)
-    {
-        auto& filter = equaliser[band];
-        float* coefficients = filter.coefficients->getRawCoefficients();
-        const float* target = next[band].coefficients->getRawCoefficients();
-
-        float steps[kNumCoefficients];
-        for (size_t c = 0; c < kNumCoefficients; ++c)
-            steps[c] = (target[c] - coefficients[c]) / (float) n;
-
-        for (int i = 0; i < n; ++i)
-        {
-            for (size_t c = 0; c < kNumCoefficients; ++c)
-                coefficients[c] += steps[c];
-            samples[i] = filter.processSample (samples[i]);
-        }
-
-        std::copy_n (target, kNumCoefficients, coefficients);
-        filter.snapToZero();
-    }
+        glideThrough (equaliser[band], next[band].coefficients->getRawCoefficients(), expected.getWritePointer (0), n);
     return expected;
 }
 } // namespace eq_reference

@@ -1,3 +1,4 @@
+#include "EqualiserReference.h"
 #include "processor/VocalChannel.h"
 #include "support/AllocationCounter.h"
 
@@ -367,16 +368,15 @@ TEST (Filters, StereoCascadeMatchesTheFiltersBitForBit)
 }
 
 // While sections glide, the cascade gives what the framework's filters give
-// with their coefficients stepped in place, by an equal share of the way to the
-// target before every sample, bit for bit: for every number of sections a pass
-// may end with, stereo and mono, over blocks shorter than a pass's lag. A
-// section whose target is what it holds (every odd one here) runs exactly as at
-// rest, and after each pass every section holds its target exactly.
+// with their coefficients stepped in place, an equal share of the way to the
+// target before every sample, bit for bit: for every number of sections a
+// pass may end with, stereo and mono, over blocks shorter than a pass's lag. A
+// section whose target is what it holds (every odd one here) runs exactly as
+// at rest, and after each pass every section holds its target exactly.
 TEST (Filters, GlidingCascadeStepsEachCoefficientBeforeEverySample)
 {
     constexpr double kRate = 48000.0;
-    constexpr size_t kNumCoefficients = 5;
-    using Design = std::array<float, kNumCoefficients>;
+    using Design = std::array<float, 5>;
 
     // Section s's design, two octaves up and with its gain turned over when moved.
     const auto designOf = [] (int s, bool moved)
@@ -427,23 +427,7 @@ TEST (Filters, GlidingCascadeStepsEachCoefficientBeforeEverySample)
                 {
                     float* samples = expected.getWritePointer (ch);
                     for (int s = 0; s < numSections; ++s)
-                    {
-                        auto& filter = reference[(size_t) s][(size_t) ch];
-                        float* coefficients = filter.coefficients->getRawCoefficients();
-                        const auto& target = targets[(size_t) s];
-                        Design steps;
-                        for (size_t c = 0; c < kNumCoefficients; ++c)
-                            steps[c] = (target[c] - coefficients[c]) / (float) blockSize;
-
-                        for (int i = 0; i < blockSize; ++i)
-                        {
-                            for (size_t c = 0; c < kNumCoefficients; ++c)
-                                coefficients[c] += steps[c];
-                            samples[i] = filter.processSample (samples[i]);
-                        }
-                        std::copy (target.begin(), target.end(), coefficients);
-                        filter.snapToZero();
-                    }
+                        eq_reference::glideThrough (reference[(size_t) s][(size_t) ch], targets[(size_t) s].data(), samples, blockSize);
 
                     for (int i = 0; i < blockSize; ++i)
                         ASSERT_EQ (actual.getSample (ch, i), expected.getSample (ch, i))
