@@ -371,8 +371,8 @@ TEST (Filters, StereoCascadeMatchesTheFiltersBitForBit)
 // with their coefficients stepped in place, an equal share of the way to the
 // target before every sample, bit for bit: for every number of sections a
 // pass may end with, stereo and mono, over blocks shorter than a pass's lag. A
-// section whose target is what it holds (every odd one here) runs exactly as
-// at rest, and after each pass every section holds its target exactly.
+// section whose target is what it holds runs exactly as at rest, and after
+// each pass every section holds its target exactly.
 TEST (Filters, GlidingCascadeStepsEachCoefficientBeforeEverySample)
 {
     constexpr double kRate = 48000.0;
@@ -411,8 +411,9 @@ TEST (Filters, GlidingCascadeStepsEachCoefficientBeforeEverySample)
             for (int block = 0; block < 12; ++block)
             {
                 const int blockSize = std::array<int, 4> { 256, 5, 64, 1 }[(size_t) block % 4];
+                // The even sections move every block, the odd ones every other block.
                 for (int s = 0; s < numSections; ++s)
-                    targets[(size_t) s] = designOf (s, s % 2 == 0 && block % 2 == 0);
+                    targets[(size_t) s] = designOf (s, ((block >> (s % 2)) & 1) == 1);
 
                 juce::AudioBuffer<float> actual (2, blockSize);
                 for (int ch = 0; ch < 2; ++ch)
