@@ -229,7 +229,8 @@ void VoiceState::runBandsInUse (float* left, float* right, int numSamples, bool 
     {
         if (eqBandInUse[band])
         {
-            designs[(size_t) numInUse] = eqL[band].coefficients->getRawCoefficients();
+            if (gliding)
+                designs[(size_t) numInUse] = eqL[band].coefficients->getRawCoefficients();
             inUse[(size_t) numInUse++] = &eqSections[band];
         }
     }
