@@ -37,7 +37,7 @@ bool canGlide (const EqBandDesign& design) noexcept;
 // there one band's step of this size leaves the sine's largest sample-to-sample
 // step within 1.02 times what it was, and the SIMPLE amount stepping every band
 // at once within 1.3 times (a click is 3 times). A move within one step is taken
-// at once; a longer one glides in steps of this size.
+// at once; a longer one glides, its coefficients moving in far finer steps.
 constexpr double kClickFreeGainStepDb = 0.025;
 constexpr double kClickFreeFrequencyStepOctaves = 1.0 / 32.0;
 constexpr double kClickFreeQStepOctaves = 1.0 / 32.0;

@@ -110,17 +110,47 @@ void storeState (StereoBiquad& section, int channel, float state1, float state2,
     section.state2[channel] = flushed (state2, flushTinyState);
 }
 
-// A lone section over the block, both channels in the two lanes of a vector; the
-// mono pass feeds the second lane zeros and never stores it.
-template <bool stereo>
-void processSection (StereoBiquad& section, float* left, float* right, int numSamples, bool flushTinyState)
+// Where a gliding section's coefficients go over a pass: from what it holds, by
+// one step per sample, to the target, which it holds from then on. (Summed
+// step by step, the last sample comes within a few float steps of the target.)
+struct CoefficientGlide
 {
-    const auto& c = section.coefficients;
+    const float* target;
+    int numSamples;
+
+    float step (const StereoBiquad& section, size_t c) const noexcept
+    {
+        return (target[c] - section.coefficients[c]) / (float) numSamples;
+    }
+
+    void land (StereoBiquad& section) const noexcept
+    {
+        std::copy_n (target, section.coefficients.size(), section.coefficients.begin());
+    }
+};
+
+// A lone section over the block, both channels in the two lanes of a vector; the
+// mono pass feeds the second lane zeros and never stores it. A gliding section
+// steps its coefficients before each sample, so the first sample already moves.
+template <bool stereo, bool gliding>
+void processSection (StereoBiquad& section, const float* target, float* left, float* right, int numSamples,
+                     bool flushTinyState)
+{
+    std::array<float, 5> c = section.coefficients;
+    std::array<float, 5> steps {};
+    if constexpr (gliding)
+        for (size_t k = 0; k < c.size(); ++k)
+            steps[k] = CoefficientGlide { target, numSamples }.step (section, k);
+
     Float2 s1 { section.state1[0], section.state1[1] };
     Float2 s2 { section.state2[0], section.state2[1] };
 
     for (int i = 0; i < numSamples; ++i)
     {
+        if constexpr (gliding)
+            for (size_t k = 0; k < c.size(); ++k)
+                c[k] += steps[k];
+
         const Float2 x { left[i], stereo ? right[i] : 0.0f };
         const Float2 y = (x * c[0]) + s1;
         s1 = (x * c[1]) - (y * c[3]) + s2;
@@ -132,6 +162,9 @@ void processSection (StereoBiquad& section, float* left, float* right, int numSa
 
     for (int ch = 0; ch < (stereo ? 2 : 1); ++ch)
         storeState (section, ch, s1[ch], s2[ch], flushTinyState);
+
+    if constexpr (gliding)
+        CoefficientGlide { target, numSamples }.land (section);
 }
 
 // Lanes of mask taken from a, the others from b.
@@ -146,13 +179,17 @@ Float4 blend (Int4 mask, Float4 a, Float4 b)
 // work at once. A section's input is the previous section's output of the step
 // before. In the first and last steps of the block some sections have no
 // sample: a vector with none is left out, and the lanes of one with a single
-// section at work compute on but keep their state.
-template <int pairs, bool stereo>
-void processWavefront (StereoBiquad* const* sections, float* left, float* right, int numSamples, bool flushTinyState)
+// section at work compute on but keep their state (and, gliding, their
+// coefficients).
+template <int pairs, bool stereo, bool gliding>
+void processWavefront (StereoBiquad* const* sections, const float* const* targets, float* left, float* right,
+                       int numSamples, bool flushTinyState)
 {
     constexpr auto size = (size_t) pairs;
     constexpr int lag = 2 * pairs - 1;
     Float4 b0[size], b1[size], b2[size], a1[size], a2[size], s1[size], s2[size], y[size];
+    // Each coefficient's step per sample while gliding, in the same lanes.
+    std::array<Float4, 5> steps[size] {};
     Int4 sectionOfLane[size];
 
     for (int v = 0; v < pairs; ++v)
@@ -169,6 +206,14 @@ void processWavefront (StereoBiquad* const* sections, float* left, float* right,
         s2[v] = Float4 { p.state2[0], p.state2[1], q.state2[0], q.state2[1] };
         y[v] = Float4 {};
         sectionOfLane[v] = Int4 { 2 * v, 2 * v, 2 * v + 1, 2 * v + 1 };
+
+        if constexpr (gliding)
+        {
+            const CoefficientGlide pGlide { targets[2 * v], numSamples };
+            const CoefficientGlide qGlide { targets[2 * v + 1], numSamples };
+            for (size_t c = 0; c < 5; ++c)
+                steps[v][c] = lanes (pGlide.step (p, c), qGlide.step (q, c));
+        }
     }
 
     const auto step = [&] (int j, bool edge)
@@ -182,6 +227,14 @@ void processWavefront (StereoBiquad* const* sections, float* left, float* right,
             if (edge && (j < 2 * v || j > numSamples + 2 * v))
                 continue;
 
+            const Int4 working = (j >= sectionOfLane[v]) & (j < numSamples + sectionOfLane[v]);
+            if constexpr (gliding)
+            {
+                Float4* coefficients[] = { &b0[v], &b1[v], &b2[v], &a1[v], &a2[v] };
+                for (size_t c = 0; c < 5; ++c)
+                    *coefficients[c] += edge ? blend (working, steps[v][c], Float4 {}) : steps[v][c];
+            }
+
             const Float4 x = v == 0 ? __builtin_shufflevector (input, y[0], 0, 1, 4, 5)
                                     : __builtin_shufflevector (y[v - 1], y[v], 2, 3, 4, 5);
             const Float4 out = (x * b0[v]) + s1[v];
@@ -190,7 +243,6 @@ void processWavefront (StereoBiquad* const* sections, float* left, float* right,
 
             if (edge)
             {
-                const Int4 working = (j >= sectionOfLane[v]) & (j < numSamples + sectionOfLane[v]);
                 s1[v] = blend (working, next1, s1[v]);
                 s2[v] = blend (working, next2, s2[v]);
             }
@@ -227,39 +279,63 @@ void processWavefront (StereoBiquad* const* sections, float* left, float* right,
             storeState (*sections[2 * v], ch, s1[v][ch], s2[v][ch], flushTinyState);
             storeState (*sections[2 * v + 1], ch, s1[v][2 + ch], s2[v][2 + ch], flushTinyState);
         }
+
+        if constexpr (gliding)
+        {
+            CoefficientGlide { targets[2 * v], numSamples }.land (*sections[2 * v]);
+            CoefficientGlide { targets[2 * v + 1], numSamples }.land (*sections[2 * v + 1]);
+        }
     }
 }
 
-template <bool stereo>
-void processCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
-                     bool flushTinyState)
+template <bool stereo, bool gliding>
+void processCascade (StereoBiquad* const* sections, const float* const* targets, int numSections, float* left,
+                     float* right, int numSamples, bool flushTinyState)
 {
+    // The targets of the sections from `first` on, where there are any.
+    const auto from = [targets] (int first) { return gliding ? targets + first : nullptr; };
+
     int first = 0;
     for (; first + 2 * kMaxPairsPerPass <= numSections; first += 2 * kMaxPairsPerPass)
-        processWavefront<kMaxPairsPerPass, stereo> (sections + first, left, right, numSamples, flushTinyState);
+        processWavefront<kMaxPairsPerPass, stereo, gliding> (sections + first, from (first), left, right, numSamples,
+                                                             flushTinyState);
 
     const int pairsLeft = (numSections - first) / 2;
     switch (pairsLeft)
     {
-        case 3: processWavefront<3, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
-        case 2: processWavefront<2, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
-        case 1: processWavefront<1, stereo> (sections + first, left, right, numSamples, flushTinyState); break;
+        case 3: processWavefront<3, stereo, gliding> (sections + first, from (first), left, right, numSamples, flushTinyState); break;
+        case 2: processWavefront<2, stereo, gliding> (sections + first, from (first), left, right, numSamples, flushTinyState); break;
+        case 1: processWavefront<1, stereo, gliding> (sections + first, from (first), left, right, numSamples, flushTinyState); break;
         default: break;
     }
 
     first += 2 * pairsLeft;
     if (first < numSections)
-        processSection<stereo> (*sections[first], left, right, numSamples, flushTinyState);
+        processSection<stereo, gliding> (*sections[first], gliding ? targets[first] : nullptr, left, right, numSamples,
+                                         flushTinyState);
+}
+
+template <bool gliding>
+void processStereoOrMono (StereoBiquad* const* sections, const float* const* targets, int numSections, float* left,
+                          float* right, int numSamples, bool flushTinyState)
+{
+    if (right != nullptr)
+        processCascade<true, gliding> (sections, targets, numSections, left, right, numSamples, flushTinyState);
+    else
+        processCascade<false, gliding> (sections, targets, numSections, left, nullptr, numSamples, flushTinyState);
 }
 } // namespace
 
 void processStereoCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
                            bool flushTinyState) noexcept
 {
-    if (right != nullptr)
-        processCascade<true> (sections, numSections, left, right, numSamples, flushTinyState);
-    else
-        processCascade<false> (sections, numSections, left, nullptr, numSamples, flushTinyState);
+    processStereoOrMono<false> (sections, nullptr, numSections, left, right, numSamples, flushTinyState);
+}
+
+void processStereoCascadeGliding (StereoBiquad* const* sections, const float* const* targets, int numSections, float* left,
+                                  float* right, int numSamples, bool flushTinyState) noexcept
+{
+    processStereoOrMono<true> (sections, targets, numSections, left, right, numSamples, flushTinyState);
 }
 
 namespace

@@ -68,6 +68,15 @@ struct StereoBiquad
 void processStereoCascade (StereoBiquad* const* sections, int numSections, float* left, float* right, int numSamples,
                            bool flushTinyState) noexcept;
 
+// processStereoCascade while the sections glide: each one's coefficients move in
+// a straight line, a step before every sample, from those it holds to its target
+// (five coefficients as a StereoBiquad holds them), which it holds from then on.
+// A section whose target is what it holds runs exactly as it would at rest. A
+// straight line between two stable biquads stays stable: the region of stable
+// denominators is a triangle, which holds every point between two of its points.
+void processStereoCascadeGliding (StereoBiquad* const* sections, const float* const* targets, int numSections, float* left,
+                                  float* right, int numSamples, bool flushTinyState) noexcept;
+
 // Fourth-order Linkwitz-Riley band split: two Butterworth sections in series per
 // band. The framework's filters hold the designs, per channel and section, all
 // four of one band sharing one coefficient object; the stereo sections copy

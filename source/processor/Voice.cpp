@@ -81,7 +81,7 @@ void VoiceState::prepareEqualiser()
 
     for (size_t band = 0; band < eqSections.size(); ++band)
     {
-        eqSections[band].copyCoefficients (eqL[band]);
+        takeDesign ((int) band);
         eqSections[band].reset();
     }
 
@@ -107,19 +107,19 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
             continue;
 
         // A move within one click-free step is taken at once, as a host moving a
-        // knob every block asks; a longer one glides in such steps, at most one
-        // per kEqGlideStepSamples.
+        // knob every block asks; a longer one glides.
         const double steps = clickFreeSteps (glide.applied(), target);
         glide.glideTo (target, steps > 1.0 ? glideSamples : 0);
 
         if (glide.isMoving())
         {
             eqGliding = true;
-            eqGlideStrides[(size_t) band] = std::max (kEqGlideStepSamples, (int) (glideSamples / steps));
+            eqDesignStrides[(size_t) band] = std::max (kEqDesignSamples, (int) (glideSamples * kEqStepsPerDesign / steps));
         }
         else
         {
             designBand (band, target);
+            takeDesign (band);
         }
     }
 }
@@ -134,10 +134,14 @@ void VoiceState::designBand (int band, const EqBandDesign& design)
                                               (float) (b2 * design.numeratorGain), 1.0f, (float) a1, (float) a2 };
     writeBiquad (eqL[(size_t) band], coefficients);
     writeBiquad (eqR[(size_t) band], coefficients);
-    eqSections[(size_t) band].copyCoefficients (eqL[(size_t) band]);
 
     if (! isPassThrough (coefficients))
         eqBandInUse[(size_t) band] = true;
+}
+
+void VoiceState::takeDesign (int band)
+{
+    eqSections[(size_t) band].copyCoefficients (eqL[(size_t) band]);
 }
 
 void VoiceState::setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float attack, float trimSamples,
@@ -232,13 +236,13 @@ void VoiceState::equalise (float* left, float* right, int numSamples)
     for (int start = 0; start < numSamples;)
     {
         int length = numSamples - start;
+        const bool gliding = eqGliding;
 
-        if (eqGliding)
+        if (gliding)
         {
-            // No gliding band steps further than one click-free step per stretch.
             for (size_t band = 0; band < eqBands.size(); ++band)
                 if (eqBands[band].isMoving())
-                    length = std::min (length, eqGlideStrides[band]);
+                    length = std::min (length, eqDesignStrides[band]);
 
             eqGliding = false;
             for (int band = 0; band < EffectiveSettings::kNumEqBands; ++band)
@@ -252,23 +256,35 @@ void VoiceState::equalise (float* left, float* right, int numSamples)
             }
         }
 
-        runBandsInUse (left + start, right != nullptr ? right + start : nullptr, length);
+        runBandsInUse (left + start, right != nullptr ? right + start : nullptr, length, gliding);
         start += length;
     }
 }
 
 // The bands in use run over the stretch in turn, both channels together: the
 // same arithmetic per sample as band after band per sample, except that a
-// state below 1e-8 is flushed to zero at the end of the stretch.
-void VoiceState::runBandsInUse (float* left, float* right, int numSamples)
+// state below 1e-8 is flushed to zero at the end of the stretch. A band that
+// glides keeps its place in the cascade, so each band's state always answers
+// the signal it filters.
+void VoiceState::runBandsInUse (float* left, float* right, int numSamples, bool gliding)
 {
     std::array<StereoBiquad*, EffectiveSettings::kNumEqBands> inUse;
+    std::array<const float*, EffectiveSettings::kNumEqBands> designs;
     int numInUse = 0;
     for (size_t band = 0; band < eqSections.size(); ++band)
+    {
         if (eqBandInUse[band])
+        {
+            if (gliding)
+                designs[(size_t) numInUse] = eqL[band].coefficients->getRawCoefficients();
             inUse[(size_t) numInUse++] = &eqSections[band];
+        }
+    }
 
-    processStereoCascade (inUse.data(), numInUse, left, right, numSamples, true);
+    if (gliding)
+        processStereoCascadeGliding (inUse.data(), designs.data(), numInUse, left, right, numSamples, true);
+    else
+        processStereoCascade (inUse.data(), numInUse, left, right, numSamples, true);
 }
 
 void VoiceState::setSaturation (float drive, float warmth, float amount, double sampleRate)

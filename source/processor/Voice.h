@@ -69,9 +69,15 @@ struct VoiceSaturator
 struct VoiceState
 {
     // While a band glides the equaliser runs in stretches, the gliding bands
-    // designed anew before each: each stretch as long as the fastest band takes
-    // for a click-free step, and never shorter than this.
-    static constexpr int kEqGlideStepSamples = 16;
+    // designed anew for the end of each and their coefficients moving there in a
+    // straight line sample by sample: each sample takes an equal share of the
+    // move, which for a band's longest move (48 dB in 40 ms) is one click-free
+    // step. A stretch spans as many samples as the fastest band takes for
+    // kEqStepsPerDesign click-free steps, and never fewer than kEqDesignSamples:
+    // between designs that close, the straight line stays within a hair of the
+    // designs the glide passes.
+    static constexpr int kEqDesignSamples = 16;
+    static constexpr double kEqStepsPerDesign = 4.0;
 
     // The drive into the compressor and the makeup after the saturator, in dB.
     GainGlide driveGain;
@@ -97,8 +103,8 @@ struct VoiceState
 
     // Each band's design: the one its coefficients hold and the target it glides to.
     std::array<EqBandGlide, EffectiveSettings::kNumEqBands> eqBands;
-    // How many samples each gliding band takes for one click-free step.
-    std::array<int, EffectiveSettings::kNumEqBands> eqGlideStrides {};
+    // How many samples apart each gliding band is designed.
+    std::array<int, EffectiveSettings::kNumEqBands> eqDesignStrides {};
     double eqDesignRate = 0.0;
     // Some band is on its way to a new target.
     bool eqGliding = false;
@@ -153,15 +159,18 @@ struct VoiceState
     void advanceDynamics (int numSamples);
 
     // The bands in use over the block of one channel (right is null) or two;
-    // while a band glides, in stretches with the gliding bands designed anew
-    // before each.
+    // while a band glides, in stretches towards the gliding bands' designs for
+    // the end of each.
     void equalise (float* left, float* right, int numSamples);
 
-    // A band's design written into its filters' coefficient objects in place.
+    // A band's design written into its filters' coefficient objects in place;
+    // the filtering takes it at once, or glides there over the next stretch.
     void designBand (int band, const EqBandDesign& design);
+    void takeDesign (int band);
 
-    // The bands in use over one stretch, in one pass.
-    void runBandsInUse (float* left, float* right, int numSamples);
+    // The bands in use over one stretch, in one pass; while gliding, each one's
+    // coefficients move to its filters' design over the stretch.
+    void runBandsInUse (float* left, float* right, int numSamples, bool gliding);
 
     // Sets the saturator's targets: they glide there, or jump on the first
     // block after preparation.

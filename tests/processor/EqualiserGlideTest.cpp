@@ -123,6 +123,88 @@ TEST (EqualiserGlide, PresetPressesStayWithinThreeTimesTheSteadyStep)
     }
 }
 
+namespace
+{
+// A band's whole travel in one host step, heard through the chain on a page.
+struct Travel
+{
+    const char* id;
+    float from;
+    float to;
+    int page;
+};
+
+constexpr int kTravelAt = 6 * 4096;
+// The relative measure's stretches: before the step, and from it through the
+// chain's latency and the glide's answer; each step against the largest sample
+// within 2 ms either side.
+constexpr int kBeforeTravelSamples = 4800;
+constexpr int kAfterTravelSamples = 4800;
+constexpr int kLocalLevelReach = 96;
+
+// The chain on the page with the band at `from`, prepared, then fed the sine;
+// the step to `to` comes before the block at changeAt (before preparation when
+// changeAt is 0).
+Buffer runTravel (const Travel& t, int blockSize, const Buffer& input, int changeAt)
+{
+    Chain chain (kRate, blockSize);
+    DorvalinEditor editor (chain.processor);
+    editor.setUiMode (t.page);
+    chain.set (t.id, changeAt == 0 ? t.to : t.from);
+    chain.processor.prepareToPlay (kRate, blockSize);
+
+    Buffer output (input);
+    juce::MidiBuffer midi;
+    for (int start = 0; start < output.getNumSamples(); start += blockSize)
+    {
+        if (start == changeAt)
+            chain.set (t.id, t.to);
+        Buffer block (output.getArrayOfWritePointers(), 2, start, std::min (blockSize, output.getNumSamples() - start));
+        chain.processor.processBlock (block, midi);
+    }
+    return output;
+}
+} // namespace
+
+// A band's gain, frequency or Q stepped from one end of its range to the other
+// glides without a zipper: the coefficients move sample by sample, so however
+// far the band travels no sample steps further than a hair of a click-free
+// step. Designed anew every 16 samples and switched there, a 48 dB move went
+// in 0.4 dB steps and read up to 12 times the steady step at blocks of 64; a
+// frequency's whole travel up to 19 times on the 100 Hz sine. Each step is
+// measured against the signal's level around it, on a low voice's sine and a
+// higher one, at a block of one sample and of 64.
+TEST (EqualiserGlide, AWholeTravelInOneStepHasNoZipper)
+{
+    constexpr int kAdvanced = DorvalinEditor::pageAdvanced;
+    constexpr int kSimple = DorvalinEditor::pageSimple;
+    const Travel travels[] = {
+        { "cp_eq2Gain", -24.0f, 24.0f, kAdvanced },     { "cp_eq4Gain", 24.0f, -24.0f, kAdvanced },
+        { "cp_eq5Gain", -24.0f, 24.0f, kAdvanced },     { "cp_eq1Freq", 20.0f, 20000.0f, kAdvanced },
+        { "cp_eq3Freq", 20.0f, 20000.0f, kSimple },     { "cp_eq3Freq", 20000.0f, 20.0f, kSimple },
+        { "cp_eq5Freq", 20000.0f, 20.0f, kAdvanced },   { "cp_eq3Q", 10.0f, 0.1f, kAdvanced },
+        { "cp_eq5Q", 0.1f, 10.0f, kAdvanced },
+    };
+
+    for (const auto& t : travels)
+    {
+        for (const int blockSize : { 1, 64 })
+        {
+            for (const double hz : { 100.0, 220.0 })
+            {
+                Chain chain (kRate, blockSize);
+                const int through = chain.latency() + kAfterTravelSamples;
+                const Buffer input = chain::sine (kRate, hz, std::pow (10.0f, -18.0f / 20.0f), kTravelAt + through + kLocalLevelReach);
+                const Buffer heldNew = runTravel (t, blockSize, input, 0);
+                const Buffer changed = runTravel (t, blockSize, input, kTravelAt);
+                EXPECT_LT (clicks::relativeStepRatio (changed, heldNew, kTravelAt, kBeforeTravelSamples, through, kLocalLevelReach),
+                           clicks::kMostStepRatio)
+                    << t.id << " " << t.from << " to " << t.to << ", page " << t.page << ", block " << blockSize << ", " << hz << " Hz";
+            }
+        }
+    }
+}
+
 // A setting held still runs exactly the filters designed from it at once, at
 // any block size, also right after a preparation whose stand-in design is not
 // what the first block asks for: here the bands SIMPLE mode had moved, at
@@ -169,10 +251,10 @@ TEST (EqualiserGlide, HeldSettingsRunTheInstantDesignsBitForBit)
 }
 
 // The glide's length is a time: at every rate it ends the same number of
-// milliseconds after the change, to within one glide step.
+// milliseconds after the change, to within one design stretch.
 TEST (EqualiserGlide, TakesTheSameTimeAtEveryRate)
 {
-    constexpr int kStep = VoiceState::kEqGlideStepSamples;
+    constexpr int kStep = VoiceState::kEqDesignSamples;
 
     for (const double rate : { 44100.0, 48000.0, 96000.0 })
     {

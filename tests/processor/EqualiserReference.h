@@ -5,6 +5,7 @@
 // in-place designs and stereo cascade against it bit for bit.
 #include "ChainFixture.h"
 
+#include <algorithm>
 #include <array>
 
 namespace eq_reference
@@ -30,21 +31,62 @@ inline void design (Equaliser& equaliser, int band, const EqBandDesign& design, 
                                                                  (float) a1, (float) a2);
 }
 
+// Channel 0 of the input delaySamples ago, for the block [start, start + n).
+inline Buffer delayed (const Buffer& input, int start, int n, int delaySamples)
+{
+    Buffer block (1, n);
+    for (int i = 0; i < n; ++i)
+    {
+        const int from = start + i - delaySamples;
+        block.setSample (0, i, from >= 0 ? input.getSample (0, from) : 0.0f);
+    }
+    return block;
+}
+
 // What the voice stage's channel 0 gives for the block [start, start + n) when
 // it only delays by delaySamples and equalises: the input that long ago,
 // through every band in turn.
 inline Buffer delayedAndEqualised (Equaliser& equaliser, const Buffer& input, int start, int n, int delaySamples)
 {
-    Buffer expected (1, n);
-    for (int i = 0; i < n; ++i)
-    {
-        const int delayed = start + i - delaySamples;
-        expected.setSample (0, i, delayed >= 0 ? input.getSample (0, delayed) : 0.0f);
-    }
-
+    Buffer expected = delayed (input, start, n, delaySamples);
     juce::dsp::AudioBlock<float> block (expected);
     for (auto& band : equaliser)
         band.process (juce::dsp::ProcessContextReplacing<float> (block));
+    return expected;
+}
+
+// The samples through the filter while its coefficients glide in place from
+// the design it holds to the target (five coefficients as the framework holds
+// them): each moves in a straight line, an equal step before every sample, and
+// the filter then holds the target exactly, its tiny states flushed as
+// IirFilter::process leaves them.
+inline void glideThrough (IirFilter& filter, const float* target, float* samples, int n)
+{
+    constexpr size_t kNumCoefficients = 5;
+    float* coefficients = filter.coefficients->getRawCoefficients();
+    float steps[kNumCoefficients];
+    for (size_t c = 0; c < kNumCoefficients; ++c)
+        steps[c] = (target[c] - coefficients[c]) / (float) n;
+
+    for (int i = 0; i < n; ++i)
+    {
+        for (size_t c = 0; c < kNumCoefficients; ++c)
+            coefficients[c] += steps[c];
+        samples[i] = filter.processSample (samples[i]);
+    }
+
+    std::copy_n (target, kNumCoefficients, coefficients);
+    filter.snapToZero();
+}
+
+// delayedAndEqualised over a block through which every band glides from the
+// design it holds to the one `next` holds for it.
+inline Buffer delayedAndGlided (Equaliser& equaliser, const Equaliser& next, const Buffer& input, int start, int n,
+                                int delaySamples)
+{
+    Buffer expected = delayed (input, start, n, delaySamples);
+    for (size_t band = 0; band < equaliser.size(); ++band)
+        glideThrough (equaliser[band], next[band].coefficients->getRawCoefficients(), expected.getWritePointer (0), n);
     return expected;
 }
 } // namespace eq_reference

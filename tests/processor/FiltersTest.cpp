@@ -1,3 +1,4 @@
+#include "EqualiserReference.h"
 #include "processor/VocalChannel.h"
 #include "support/AllocationCounter.h"
 
@@ -361,6 +362,81 @@ TEST (Filters, StereoCascadeMatchesTheFiltersBitForBit)
                             ASSERT_EQ (actual.getSample (1, i), expected.getSample (1, i)) << "the second channel is left alone";
                     }
                 }
+            }
+        }
+    }
+}
+
+// While sections glide, the cascade gives what the framework's filters give
+// with their coefficients stepped in place, an equal share of the way to the
+// target before every sample, bit for bit: for every number of sections a
+// pass may end with, stereo and mono, over blocks shorter than a pass's lag. A
+// section whose target is what it holds runs exactly as at rest, and after
+// each pass every section holds its target exactly.
+TEST (Filters, GlidingCascadeStepsEachCoefficientBeforeEverySample)
+{
+    constexpr double kRate = 48000.0;
+    using Design = std::array<float, 5>;
+
+    // Section s's design, two octaves up and with its gain turned over when moved.
+    const auto designOf = [] (int s, bool moved)
+    {
+        double b0, b1, b2, a1, a2;
+        VocalChannelProcessor::rbjBiquad (s % 3, 150.0 * (s + 1) * (moved ? 4.0 : 1.0), 0.8 + 0.3 * s,
+                                          (s % 2 == 0 ? 6.0 : -4.0) * (moved ? -1.0 : 1.0), kRate, b0, b1, b2, a1, a2);
+        return Design { (float) b0, (float) b1, (float) b2, (float) a1, (float) a2 };
+    };
+
+    for (const int numSections : { 1, 2, 3, 4, 5, 7, 9 })
+    {
+        for (const int numChannels : { 1, 2 })
+        {
+            std::vector<StereoBiquad> sections ((size_t) numSections);
+            std::vector<Design> targets ((size_t) numSections);
+            std::vector<StereoBiquad*> pointers;
+            std::vector<const float*> targetPointers;
+            std::vector<std::array<IirFilter, 2>> reference ((size_t) numSections);
+
+            for (int s = 0; s < numSections; ++s)
+            {
+                const auto design = designOf (s, false);
+                for (auto& filter : reference[(size_t) s])
+                    filter.coefficients = new IirCoefficients (design[0], design[1], design[2], 1.0f, design[3], design[4]);
+                sections[(size_t) s].coefficients = design;
+                pointers.push_back (&sections[(size_t) s]);
+                targetPointers.push_back (targets[(size_t) s].data());
+            }
+
+            juce::Random random (numSections);
+            for (int block = 0; block < 12; ++block)
+            {
+                const int blockSize = std::array<int, 4> { 256, 5, 64, 1 }[(size_t) block % 4];
+                // The even sections move every block, the odd ones every other block.
+                for (int s = 0; s < numSections; ++s)
+                    targets[(size_t) s] = designOf (s, ((block >> (s % 2)) & 1) == 1);
+
+                juce::AudioBuffer<float> actual (2, blockSize);
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < blockSize; ++i)
+                        actual.setSample (ch, i, random.nextFloat() - 0.5f);
+                juce::AudioBuffer<float> expected (actual);
+
+                processStereoCascadeGliding (pointers.data(), targetPointers.data(), numSections, actual.getWritePointer (0),
+                                             numChannels == 2 ? actual.getWritePointer (1) : nullptr, blockSize, true);
+
+                for (int ch = 0; ch < numChannels; ++ch)
+                {
+                    float* samples = expected.getWritePointer (ch);
+                    for (int s = 0; s < numSections; ++s)
+                        eq_reference::glideThrough (reference[(size_t) s][(size_t) ch], targets[(size_t) s].data(), samples, blockSize);
+
+                    for (int i = 0; i < blockSize; ++i)
+                        ASSERT_EQ (actual.getSample (ch, i), expected.getSample (ch, i))
+                            << numSections << " sections, " << numChannels << " channels, block " << block << ", sample " << i;
+                }
+
+                for (int s = 0; s < numSections; ++s)
+                    ASSERT_EQ (sections[(size_t) s].coefficients, targets[(size_t) s]) << numSections << " sections, section " << s;
             }
         }
     }

@@ -264,11 +264,12 @@ TEST (Voice, EqualiserBandsGiveTheirGain)
 // The in-place coefficient writes give exactly what freshly built filters give,
 // also when a band changes between blocks (the filter state carries over) and
 // when a band that started flat comes into use and goes flat again. A changed
-// band glides, so the blocks are one glide step long: each runs on one design
-// per band, the one the band holds after it.
+// band glides, so the blocks are one design apart: over each, every band's
+// coefficients move in a straight line from the design it held to the one it
+// holds after it.
 TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
 {
-    constexpr int kStep = VoiceState::kEqGlideStepSamples;
+    constexpr int kStep = VoiceState::kEqDesignSamples;
     constexpr int kBlocksPerChange = kBlock / kStep;
     constexpr int kVoiceDelay = 484;
 
@@ -297,10 +298,16 @@ TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
         Buffer view (output.getArrayOfWritePointers(), 2, block * kStep, kStep);
         p.processVoice (view, kStep);
 
+        // The first block takes its designs at once.
+        eq_reference::Equaliser next;
         for (int band = 0; band < VocalChannelProcessor::kNumEqBands; ++band)
-            eq_reference::design (reference, band, p.voice.eqBands[(size_t) band].applied(), 48000.0);
+        {
+            eq_reference::design (next, band, p.voice.eqBands[(size_t) band].applied(), 48000.0);
+            if (block == 0)
+                eq_reference::design (reference, band, p.voice.eqBands[(size_t) band].applied(), 48000.0);
+        }
 
-        const Buffer expected = eq_reference::delayedAndEqualised (reference, input, block * kStep, kStep, kVoiceDelay);
+        const Buffer expected = eq_reference::delayedAndGlided (reference, next, input, block * kStep, kStep, kVoiceDelay);
         for (int i = 0; i < kStep; ++i)
             ASSERT_EQ (output.getSample (0, block * kStep + i), expected.getSample (0, i)) << "block " << block << " sample " << i;
     }

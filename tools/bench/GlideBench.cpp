@@ -1,7 +1,10 @@
 // processBlock while settings move, so what following them costs shows.
-// The equaliser glide rows: the three bands of the ADVANCED page's TONE row
-// swing between their defaults and kSwingDb above them every kSwingSamples, a
-// little longer than a glide, so that one is under way in nearly every block.
+// The equaliser glide rows: bands' gains swing between two settings every
+// kSwingSamples, a little longer than a glide, so that one is under way in
+// nearly every block: the three bands of the ADVANCED page's TONE row between
+// their defaults and kSwingDb above them; the same bands between the TONE
+// row's DARK and BRIGHT presses; one band from end to end of its range. The
+// last two also run held at their first settings ("moving" 0).
 // The automation rows: a host moves a knob before every block, as an automation
 // lane or a drag does, up and down its whole travel once every kSweepSeconds:
 // the SIMPLE amount, and in ADVANCED mode the eight user bands' frequencies
@@ -10,6 +13,8 @@
 #include "Bench.h"
 
 #include <array>
+#include <iterator>
+#include <vector>
 
 namespace
 {
@@ -20,7 +25,23 @@ constexpr int kToneBands[] = { EffectiveSettings::kEqAirPeak, EffectiveSettings:
 // A quick drag: the whole travel in two seconds.
 constexpr double kSweepSeconds = 2.0;
 
-void eqGlideBenchmark (benchmark::State& state)
+// The TONE row's DARK and BRIGHT presses set these gains of the row's bands.
+constexpr float kDarkToneDb[] = { 3.0f, -2.0f, 2.0f };
+constexpr float kBrightToneDb[] = { 16.0f, 4.0f, 8.5f };
+
+constexpr float kLeastBandGainDb = -24.0f;
+constexpr float kMostBandGainDb = 24.0f;
+
+// One band's gain and the two settings it swings between.
+struct Swing
+{
+    int band;
+    float first;
+    float second;
+};
+
+// The bands start at their first settings and, when `moving`, swing.
+void swingBenchmark (benchmark::State& state, const std::vector<Swing>& swings, bool moving)
 {
     const auto sampleRate = (double) state.range (0);
     const auto blockSize = (int) state.range (1);
@@ -29,25 +50,52 @@ void eqGlideBenchmark (benchmark::State& state)
     VocalChannelProcessor processor;
     bench::prepare (processor, sampleRate, blockSize, bench::kUiModeAdvanced);
 
+    bool atSecond = false;
+    const auto setGains = [&]
+    {
+        for (const auto& swing : swings)
+            *processor.eqGainParams[swing.band] = atSecond ? swing.second : swing.first;
+    };
+    setGains();
+
     int sinceSwing = 0;
-    bool raised = false;
     const auto swing = [&]
     {
         sinceSwing += blockSize;
-        if (sinceSwing < kSwingSamples)
+        if (! moving || sinceSwing < kSwingSamples)
             return;
 
         sinceSwing = 0;
-        raised = ! raised;
-        for (const int band : kToneBands)
-        {
-            auto* gain = processor.eqGainParams[band];
-            *gain = (float) VocalChannelProcessor::kEqGainDef[band] + (raised ? kSwingDb : 0.0f);
-        }
+        atSecond = ! atSecond;
+        setGains();
     };
 
     bench::processBlocks (state, processor, bench::makeSignal (signal, sampleRate, blockSize), blockSize, swing);
     bench::report (state, sampleRate, blockSize, bench::kUiModeAdvanced, signal);
+}
+
+void eqGlideBenchmark (benchmark::State& state)
+{
+    std::vector<Swing> swings;
+    for (const int band : kToneBands)
+    {
+        const auto gainDb = (float) VocalChannelProcessor::kEqGainDef[band];
+        swings.push_back ({ band, gainDb, gainDb + kSwingDb });
+    }
+    swingBenchmark (state, swings, true);
+}
+
+void tonePressBenchmark (benchmark::State& state)
+{
+    std::vector<Swing> swings;
+    for (size_t i = 0; i < std::size (kToneBands); ++i)
+        swings.push_back ({ kToneBands[i], kDarkToneDb[i], kBrightToneDb[i] });
+    swingBenchmark (state, swings, state.range (2) != 0);
+}
+
+void bandJumpBenchmark (benchmark::State& state)
+{
+    swingBenchmark (state, { { EffectiveSettings::kEqAirPeak, kLeastBandGainDb, kMostBandGainDb } }, state.range (2) != 0);
 }
 
 // A knob's normalised position going up and down its travel, a block at a time,
@@ -122,6 +170,16 @@ void userBandFrequenciesBenchmark (benchmark::State& state)
 } // namespace
 
 BENCHMARK (eqGlideBenchmark)->ArgNames ({ "rate", "block" })->ArgsProduct ({ { 48000 }, { 64, 512 } })->Unit (benchmark::kMicrosecond);
+
+BENCHMARK (tonePressBenchmark)
+    ->ArgNames ({ "rate", "block", "moving" })
+    ->ArgsProduct ({ { 48000 }, { 64, 512 }, { 0, 1 } })
+    ->Unit (benchmark::kMicrosecond);
+
+BENCHMARK (bandJumpBenchmark)
+    ->ArgNames ({ "rate", "block", "moving" })
+    ->ArgsProduct ({ { 48000 }, { 64, 512 }, { 0, 1 } })
+    ->Unit (benchmark::kMicrosecond);
 
 BENCHMARK (simpleAmountBenchmark)
     ->ArgNames ({ "rate", "block", "moving" })
