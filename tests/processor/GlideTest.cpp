@@ -38,3 +38,22 @@ TEST (Glide, AdvanceEachFollowsTheSingleStepsAndLandsExactly)
         EXPECT_EQ (inRuns.applied(), kTo);
     }
 }
+
+// A run of no samples in the middle of a glide writes nothing and moves
+// nothing, as a host's empty block asks.
+TEST (Glide, AnEmptyRunLeavesAGlideWhereItIs)
+{
+    Glide<float> glide;
+    glide.jumpTo (0.0f);
+    glide.glideTo (1.0f, 10);
+    float values[4] {};
+    glide.advanceEach (values, 2);
+    const float before = glide.applied();
+
+    float untouched = -1.0f;
+    glide.advanceEach (&untouched, 0);
+
+    EXPECT_EQ (untouched, -1.0f);
+    EXPECT_EQ (glide.applied(), before);
+    EXPECT_EQ (glide.remaining(), 8);
+}
