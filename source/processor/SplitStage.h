@@ -12,11 +12,20 @@
 // while the wet amount glides out, and is dormant again once it has landed.
 // Switched on again before it lands, it glides back in from where it stands,
 // its filters and detectors running on.
+//
+// Near its crossover a split's bands sum to a signal close to opposite in phase
+// to the dry one, so a plain blend between the two would cancel half-way
+// through a fade. A stage fading in or out therefore moves its crossover with
+// the wet amount: out to a far frequency, where the bands sum close to in
+// phase with the voice, while it fades out; in from there while it fades in.
 
 // A band-split stage's wet amount and where it stands in its life cycle.
 struct SplitFade
 {
     Glide<float> wet;
+    // How far the crossover stands from its place toward the far frequency:
+    // 0 while on, 1 while off.
+    Glide<float> crossoverAway;
     // Running: on, or off with the wet amount still gliding out.
     bool awake = false;
     // Off from preparation until the first block with audio, which takes its
@@ -39,10 +48,13 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onWet, bool h
         return SplitBlock::untouched;
 
     fade.wet.setTarget (on ? onWet : 0.0f, glideLength (sampleRate), fade.glidesOnChange);
+    fade.crossoverAway.setTarget (on ? 0.0f : 1.0f, glideLength (sampleRate), fade.glidesOnChange);
     fade.glidesOnChange = true;
 
+    // Once the wet amount has gone, where the crossover stands is not heard.
     if (! on && ! fade.wet.isMoving())
     {
+        fade.crossoverAway.jumpTo (1.0f);
         fade.awake = false;
         return SplitBlock::untouched;
     }
@@ -53,6 +65,14 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onWet, bool h
 }
 
 // A dry sample moved `amount` of the way to its wet one.
+// Clears the split's filters for a stage that wakes, its crossover where the
+// fade has it.
+inline void restartSplit (BandSplit& bandSplit, const SplitFade& fade) noexcept
+{
+    bandSplit.reset();
+    bandSplit.placeCrossover (fade.crossoverAway.applied());
+}
+
 inline float blendWet (float dry, float wet, float amount) noexcept
 {
     return dry + (wet - dry) * amount;
@@ -70,13 +90,17 @@ struct SplitChunk
     float low[2][kSplitChunk];
     float high[2][kSplitChunk];
 
-    // The chunk of `length` samples at `start` through the split; one channel
-    // when the second is null.
-    void split (BandSplit& bandSplit, float* const channels[2], int start, int length) noexcept
+    // The chunk of `length` samples at `start` through the split, its
+    // crossover moving on with the fade; one channel when the second is null.
+    void split (BandSplit& bandSplit, SplitFade& fade, float* const channels[2], int start, int length) noexcept
     {
         float* const lows[2] = { low[0], low[1] };
         float* const highs[2] = { high[0], high[1] };
-        bandSplit.split (channels[0] + start, channels[1] != nullptr ? channels[1] + start : nullptr, lows, highs, length);
+        const float* right = channels[1] != nullptr ? channels[1] + start : nullptr;
+        if (fade.crossoverAway.isMoving())
+            bandSplit.splitMovingCrossover (channels[0] + start, right, lows, highs, length, fade.crossoverAway.advance (length));
+        else
+            bandSplit.split (channels[0] + start, right, lows, highs, length);
     }
 };
 

@@ -451,12 +451,12 @@ TEST (Filters, BandSplitMatchesTheFiltersBitForBit)
     for (const float crossoverHz : { 80.0f, 5500.0f })
     {
         BandSplit split;
-        split.build (48000.0, crossoverHz);
+        split.build (48000.0, crossoverHz, crossoverHz);
         split.reset();
 
         // The framework's filters of a second split, run sample by sample.
         BandSplit reference;
-        reference.build (48000.0, crossoverHz);
+        reference.build (48000.0, crossoverHz, crossoverHz);
         const auto resetReference = [&reference]
         {
             for (auto* filters : { &reference.lp, &reference.hp })
