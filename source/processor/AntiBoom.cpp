@@ -56,7 +56,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
 
     if (start == SplitBlock::restart)
     {
-        restartSplit (antiBoomSplit, ab.fade);
+        antiBoomSplit.reset();
         ab.restartDetectors();
     }
 

@@ -104,7 +104,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
     if (start == SplitBlock::restart)
     {
-        restartSplit (deEssSplit, de.fade);
+        deEssSplit.reset();
         de.restartDetectors();
     }
 

@@ -47,6 +47,7 @@ void BandSplit::build (double sampleRate, float crossoverHz, float farAwayHz)
 
 void BandSplit::reset()
 {
+    placeCrossover (0.0f);
     for (int section = 0; section < 2; ++section)
     {
         lowSections[section].reset();

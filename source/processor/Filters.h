@@ -95,14 +95,12 @@ struct BandSplit
     StereoBiquad highSections[2];
 
     void build (double sampleRate, float crossoverHz, float farHz);
+    // Clears the state and puts the crossover back in its place.
     void reset();
 
     // Both bands of a stretch of one channel (right and the second band
     // pointers unused) or two.
     void split (const float* left, const float* right, float* const low[2], float* const high[2], int numSamples) noexcept;
-
-    // The crossover stands `away` of the way to the far frequency from now on.
-    void placeCrossover (float away) noexcept;
 
     // split while the crossover moves: the sections' coefficients move in a
     // straight line, a step before every sample, from where they stand to the
@@ -112,6 +110,8 @@ struct BandSplit
                                int numSamples, float away) noexcept;
 
 private:
+    // The crossover stands `away` of the way to the far frequency from now on.
+    void placeCrossover (float away) noexcept;
     // The design of each band `away` of the way to the far frequency.
     void designAway (float away, std::array<float, 5>& low, std::array<float, 5>& high) noexcept;
 

@@ -45,7 +45,7 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
 
     if (start == SplitBlock::restart)
     {
-        restartSplit (lowCompSplit, lc.fade);
+        lowCompSplit.reset();
         lc.lowCompEnv[0] = lc.lowCompEnv[1] = 0.0f;
     }
 

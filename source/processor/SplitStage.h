@@ -15,9 +15,10 @@
 //
 // Near its crossover a split's bands sum to a signal close to opposite in phase
 // to the dry one, so a plain blend between the two would cancel half-way
-// through a fade. A stage fading in or out therefore moves its crossover with
-// the wet amount: out to a far frequency, where the bands sum close to in
-// phase with the voice, while it fades out; in from there while it fades in.
+// through a fade. A stage fading out therefore moves its crossover with the
+// wet amount out to a far frequency, where the bands sum close to in phase with
+// the voice; switched on again before it lands, it moves it back in. (A stage
+// that wakes fades in with its crossover in place, from cleared filters.)
 
 // A band-split stage's wet amount and where it stands in its life cycle.
 struct SplitFade
@@ -51,28 +52,20 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onWet, bool h
     fade.crossoverAway.setTarget (on ? 0.0f : 1.0f, glideLength (sampleRate), fade.glidesOnChange);
     fade.glidesOnChange = true;
 
-    // Once the wet amount has gone, where the crossover stands is not heard.
     if (! on && ! fade.wet.isMoving())
     {
-        fade.crossoverAway.jumpTo (1.0f);
         fade.awake = false;
         return SplitBlock::untouched;
     }
 
     const bool wakes = ! fade.awake;
     fade.awake = true;
+    if (wakes)
+        fade.crossoverAway.jumpTo (0.0f);
     return wakes ? SplitBlock::restart : SplitBlock::process;
 }
 
 // A dry sample moved `amount` of the way to its wet one.
-// Clears the split's filters for a stage that wakes, its crossover where the
-// fade has it.
-inline void restartSplit (BandSplit& bandSplit, const SplitFade& fade) noexcept
-{
-    bandSplit.reset();
-    bandSplit.placeCrossover (fade.crossoverAway.applied());
-}
-
 inline float blendWet (float dry, float wet, float amount) noexcept
 {
     return dry + (wet - dry) * amount;
