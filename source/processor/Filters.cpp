@@ -38,6 +38,8 @@ void BandSplit::build (double sampleRate, float crossoverHz, float farAwayHz)
         }
     }
 
+    std::copy_n (low->getRawCoefficients(), lowAtPlace.size(), lowAtPlace.begin());
+    std::copy_n (high->getRawCoefficients(), highAtPlace.size(), highAtPlace.begin());
     // Objects of their own, so the designs written into them leave these alone.
     lowAway.coefficients = new IirCoefficients (*low);
     highAway.coefficients = new IirCoefficients (*high);
@@ -435,8 +437,8 @@ void BandSplit::designAway (float away, std::array<float, 5>& low, std::array<fl
     // At its place the crossover takes the designs it was built with, bit for bit.
     if (away == 0.0f)
     {
-        std::copy_n (lp[0][0].coefficients->getRawCoefficients(), low.size(), low.begin());
-        std::copy_n (hp[0][0].coefficients->getRawCoefficients(), high.size(), high.begin());
+        low = lowAtPlace;
+        high = highAtPlace;
         return;
     }
 

@@ -115,9 +115,12 @@ private:
     // The design of each band `away` of the way to the far frequency.
     void designAway (float away, std::array<float, 5>& low, std::array<float, 5>& high) noexcept;
 
-    double designRate = 44100.0;
-    float placeHz = 1000.0f;
-    float farHz = 1000.0f;
+    double designRate {};
+    float placeHz {};
+    float farHz {};
+    // The designs at the crossover's place, as built.
+    std::array<float, 5> lowAtPlace { 1.0f, 0.0f, 0.0f, 0.0f, 0.0f };
+    std::array<float, 5> highAtPlace { 1.0f, 0.0f, 0.0f, 0.0f, 0.0f };
     // Scratch filters whose coefficient objects take the designs away from the
     // crossover's place, so the ones at its place stay as they are built.
     IirFilter lowAway;
