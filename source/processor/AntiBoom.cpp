@@ -94,7 +94,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
         const int length = std::min (kSplitChunk, numSamples - chunkStart);
-        bands.split (antiBoomSplit, channels, chunkStart, length);
+        bands.split (antiBoomSplit, ab.fade, channels, chunkStart, length);
 
         for (int i = 0; i < length; ++i)
         {

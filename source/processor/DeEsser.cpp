@@ -137,7 +137,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
         const int length = std::min (kSplitChunk, numSamples - chunkStart);
-        bands.split (deEssSplit, channels, chunkStart, length);
+        bands.split (deEssSplit, de.fade, channels, chunkStart, length);
 
         // The strength moves chunk by chunk, in steps too fine to click.
         const DeEssCurve curve (std::min (de.appliedAgcAmount.advance (length) + de.setAmount.advance (length), kMaxAmount));

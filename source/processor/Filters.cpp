@@ -11,11 +11,21 @@ constexpr float kAntiBoomCrossoverHz = 80.0f;
 constexpr float kAntiBoomDetectHz = 100.0f;
 constexpr float kDeEssCrossoverHz = 5500.0f;
 constexpr float kLowCompCrossoverHz = 130.0f;
+
+// Where each crossover goes while its stage fades, far enough from the voice
+// that the bands sum there close to in phase with it: the low splits' down to
+// a few hertz, the de-esser's up toward Nyquist (clamped to the design limit).
+constexpr float kAntiBoomFarHz = 4.0f;
+constexpr float kLowCompFarHz = 6.5f;
+constexpr float kDeEssFarHz = 24000.0f;
 } // namespace
 
-void BandSplit::build (double sampleRate, float crossoverHz)
+void BandSplit::build (double sampleRate, float crossoverHz, float farAwayHz)
 {
     const auto hz = (float) clampDesignHz (crossoverHz, sampleRate);
+    designRate = sampleRate;
+    placeHz = hz;
+    farHz = (float) clampDesignHz (farAwayHz, sampleRate);
     IirCoefficients::Ptr low = IirCoefficients::makeLowPass (sampleRate, hz, (float) kButterworthQ);
     IirCoefficients::Ptr high = IirCoefficients::makeHighPass (sampleRate, hz, (float) kButterworthQ);
 
@@ -28,15 +38,18 @@ void BandSplit::build (double sampleRate, float crossoverHz)
         }
     }
 
-    for (int section = 0; section < 2; ++section)
-    {
-        lowSections[section].copyCoefficients (lp[0][section]);
-        highSections[section].copyCoefficients (hp[0][section]);
-    }
+    std::copy_n (low->getRawCoefficients(), lowAtPlace.size(), lowAtPlace.begin());
+    std::copy_n (high->getRawCoefficients(), highAtPlace.size(), highAtPlace.begin());
+    // Objects of their own, so the designs written into them leave these alone.
+    lowAway.coefficients = new IirCoefficients (*low);
+    highAway.coefficients = new IirCoefficients (*high);
+
+    placeCrossover (0.0f);
 }
 
 void BandSplit::reset()
 {
+    placeCrossover (0.0f);
     for (int section = 0; section < 2; ++section)
     {
         lowSections[section].reset();
@@ -343,12 +356,15 @@ namespace
 // Both bands of the split over a stretch: the first sections of the low and the
 // high band share one vector (lanes 0 and 1: left and right of the low band,
 // lanes 2 and 3: of the high band), their second sections another. The mono
-// pass feeds the right lanes zeros and never stores them.
-template <bool stereo>
+// pass feeds the right lanes zeros and never stores them. Gliding, every
+// section steps its coefficients before each sample toward its band's target
+// (targets[0] the low band's, targets[1] the high band's).
+template <bool stereo, bool gliding>
 void splitBands (BandSplit& split, const float* left, const float* right, float* const low[2], float* const high[2],
-                 int numSamples)
+                 int numSamples, const std::array<float, 5>* targets)
 {
     std::array<Float4, 5> coefficients[2];
+    std::array<Float4, 5> steps[2] {};
     Float4 s1[2], s2[2];
 
     for (int stage = 0; stage < 2; ++stage)
@@ -356,13 +372,26 @@ void splitBands (BandSplit& split, const float* left, const float* right, float*
         const auto& l = split.lowSections[stage];
         const auto& h = split.highSections[stage];
         for (size_t c = 0; c < 5; ++c)
+        {
             coefficients[stage][c] = Float4 { l.coefficients[c], l.coefficients[c], h.coefficients[c], h.coefficients[c] };
+            if constexpr (gliding)
+            {
+                const float lowStep = CoefficientGlide { targets[0].data(), numSamples }.step (l, c);
+                const float highStep = CoefficientGlide { targets[1].data(), numSamples }.step (h, c);
+                steps[stage][c] = Float4 { lowStep, lowStep, highStep, highStep };
+            }
+        }
         s1[stage] = Float4 { l.state1[0], l.state1[1], h.state1[0], h.state1[1] };
         s2[stage] = Float4 { l.state2[0], l.state2[1], h.state2[0], h.state2[1] };
     }
 
     for (int i = 0; i < numSamples; ++i)
     {
+        if constexpr (gliding)
+            for (int stage = 0; stage < 2; ++stage)
+                for (size_t c = 0; c < 5; ++c)
+                    coefficients[stage][c] += steps[stage][c];
+
         const float r = stereo ? right[i] : 0.0f;
         const Float4 x { left[i], r, left[i], r };
         const Float4 first = biquadStep (x, coefficients[0], s1[0], s2[0]);
@@ -384,6 +413,12 @@ void splitBands (BandSplit& split, const float* left, const float* right, float*
             storeState (split.lowSections[stage], ch, s1[stage][ch], s2[stage][ch], false);
             storeState (split.highSections[stage], ch, s1[stage][2 + ch], s2[stage][2 + ch], false);
         }
+
+        if constexpr (gliding)
+        {
+            CoefficientGlide { targets[0].data(), numSamples }.land (split.lowSections[stage]);
+            CoefficientGlide { targets[1].data(), numSamples }.land (split.highSections[stage]);
+        }
     }
 }
 } // namespace
@@ -392,9 +427,50 @@ void BandSplit::split (const float* left, const float* right, float* const low[2
                        int numSamples) noexcept
 {
     if (right != nullptr)
-        splitBands<true> (*this, left, right, low, high, numSamples);
+        splitBands<true, false> (*this, left, right, low, high, numSamples, nullptr);
     else
-        splitBands<false> (*this, left, nullptr, low, high, numSamples);
+        splitBands<false, false> (*this, left, nullptr, low, high, numSamples, nullptr);
+}
+
+void BandSplit::designAway (float away, std::array<float, 5>& low, std::array<float, 5>& high) noexcept
+{
+    // At its place the crossover takes the designs it was built with, bit for bit.
+    if (away == 0.0f)
+    {
+        low = lowAtPlace;
+        high = highAtPlace;
+        return;
+    }
+
+    const auto hz = (float) clampDesignHz (placeHz * std::pow (farHz / placeHz, away), designRate);
+    using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
+    writeBiquad (lowAway, Designs::makeLowPass (designRate, hz, (float) kButterworthQ));
+    writeBiquad (highAway, Designs::makeHighPass (designRate, hz, (float) kButterworthQ));
+    std::copy_n (lowAway.coefficients->getRawCoefficients(), low.size(), low.begin());
+    std::copy_n (highAway.coefficients->getRawCoefficients(), high.size(), high.begin());
+}
+
+void BandSplit::placeCrossover (float away) noexcept
+{
+    std::array<float, 5> low, high;
+    designAway (away, low, high);
+    for (int section = 0; section < 2; ++section)
+    {
+        lowSections[section].coefficients = low;
+        highSections[section].coefficients = high;
+    }
+}
+
+void BandSplit::splitMovingCrossover (const float* left, const float* right, float* const low[2], float* const high[2],
+                                      int numSamples, float away) noexcept
+{
+    std::array<float, 5> targets[2];
+    designAway (away, targets[0], targets[1]);
+
+    if (right != nullptr)
+        splitBands<true, true> (*this, left, right, low, high, numSamples, targets);
+    else
+        splitBands<false, true> (*this, left, nullptr, low, high, numSamples, targets);
 }
 
 void VocalChannelProcessor::rbjBiquad (int type, double frequencyHz, double q, double gainDb, double fs,
@@ -474,17 +550,17 @@ void VocalChannelProcessor::buildHpf (float frequencyHz)
 
 void VocalChannelProcessor::buildAntiBoom()
 {
-    antiBoomSplit.build (sampleRate, kAntiBoomCrossoverHz);
+    antiBoomSplit.build (sampleRate, kAntiBoomCrossoverHz, kAntiBoomFarHz);
     antiBoomDetectLp.coefficients = IirCoefficients::makeLowPass (sampleRate, (float) clampDesignHz (kAntiBoomDetectHz, sampleRate),
                                                                   (float) kButterworthQ);
 }
 
 void VocalChannelProcessor::buildDeEsser()
 {
-    deEssSplit.build (sampleRate, kDeEssCrossoverHz);
+    deEssSplit.build (sampleRate, kDeEssCrossoverHz, kDeEssFarHz);
 }
 
 void VocalChannelProcessor::buildLowComp()
 {
-    lowCompSplit.build (sampleRate, kLowCompCrossoverHz);
+    lowCompSplit.build (sampleRate, kLowCompCrossoverHz, kLowCompFarHz);
 }

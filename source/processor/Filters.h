@@ -81,6 +81,12 @@ void processStereoCascadeGliding (StereoBiquad* const* sections, const float* co
 // band. The framework's filters hold the designs, per channel and section, all
 // four of one band sharing one coefficient object; the stereo sections copy
 // them and run the split with the arithmetic of the filters' processSample.
+//
+// The crossover can also stand away from its place, on the way to a far
+// frequency (`away` 0 at its place, 1 at the far frequency, in equal ratios of
+// frequency): the stage that owns the split moves it there while it fades out.
+// Its designs away from its place are written into the sections in place, so
+// moving it never allocates.
 struct BandSplit
 {
     IirFilter lp[2][2];
@@ -88,12 +94,37 @@ struct BandSplit
     StereoBiquad lowSections[2];
     StereoBiquad highSections[2];
 
-    void build (double sampleRate, float crossoverHz);
+    void build (double sampleRate, float crossoverHz, float farHz);
+    // Clears the state and puts the crossover back in its place.
     void reset();
 
     // Both bands of a stretch of one channel (right and the second band
     // pointers unused) or two.
     void split (const float* left, const float* right, float* const low[2], float* const high[2], int numSamples) noexcept;
+
+    // split while the crossover moves: the sections' coefficients move in a
+    // straight line, a step before every sample, from where they stand to the
+    // design `away` of the way to the far frequency, which they hold from then
+    // on. At 0 they land exactly on the design at its place.
+    void splitMovingCrossover (const float* left, const float* right, float* const low[2], float* const high[2],
+                               int numSamples, float away) noexcept;
+
+private:
+    // The crossover stands `away` of the way to the far frequency from now on.
+    void placeCrossover (float away) noexcept;
+    // The design of each band `away` of the way to the far frequency.
+    void designAway (float away, std::array<float, 5>& low, std::array<float, 5>& high) noexcept;
+
+    double designRate {};
+    float placeHz {};
+    float farHz {};
+    // The designs at the crossover's place, as built.
+    std::array<float, 5> lowAtPlace { 1.0f, 0.0f, 0.0f, 0.0f, 0.0f };
+    std::array<float, 5> highAtPlace { 1.0f, 0.0f, 0.0f, 0.0f, 0.0f };
+    // Scratch filters whose coefficient objects take the designs away from the
+    // crossover's place, so the ones at its place stay as they are built.
+    IirFilter lowAway;
+    IirFilter highAway;
 };
 
 // A fractional delay with third-order Lagrange interpolation: the arithmetic of

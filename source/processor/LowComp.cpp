@@ -71,7 +71,7 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
         const int length = std::min (kSplitChunk, numSamples - chunkStart);
-        bands.split (lowCompSplit, channels, chunkStart, length);
+        bands.split (lowCompSplit, lc.fade, channels, chunkStart, length);
 
         // One envelope for both channels, so the stereo image stays put.
         float loudest = 0.0f;

@@ -12,11 +12,21 @@
 // while the wet amount glides out, and is dormant again once it has landed.
 // Switched on again before it lands, it glides back in from where it stands,
 // its filters and detectors running on.
+//
+// Near its crossover a split's bands sum to a signal close to opposite in phase
+// to the dry one, so a plain blend between the two would cancel half-way
+// through a fade. A stage fading out therefore moves its crossover with the
+// wet amount out to a far frequency, where the bands sum close to in phase with
+// the voice; switched on again before it lands, it moves it back in. (A stage
+// that wakes fades in with its crossover in place, from cleared filters.)
 
 // A band-split stage's wet amount and where it stands in its life cycle.
 struct SplitFade
 {
     Glide<float> wet;
+    // How far the crossover stands from its place toward the far frequency:
+    // 0 while on, 1 while off.
+    Glide<float> crossoverAway;
     // Running: on, or off with the wet amount still gliding out.
     bool awake = false;
     // Off from preparation until the first block with audio, which takes its
@@ -39,6 +49,7 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onWet, bool h
         return SplitBlock::untouched;
 
     fade.wet.setTarget (on ? onWet : 0.0f, glideLength (sampleRate), fade.glidesOnChange);
+    fade.crossoverAway.setTarget (on ? 0.0f : 1.0f, glideLength (sampleRate), fade.glidesOnChange);
     fade.glidesOnChange = true;
 
     if (! on && ! fade.wet.isMoving())
@@ -49,6 +60,8 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onWet, bool h
 
     const bool wakes = ! fade.awake;
     fade.awake = true;
+    if (wakes)
+        fade.crossoverAway.jumpTo (0.0f);
     return wakes ? SplitBlock::restart : SplitBlock::process;
 }
 
@@ -70,13 +83,17 @@ struct SplitChunk
     float low[2][kSplitChunk];
     float high[2][kSplitChunk];
 
-    // The chunk of `length` samples at `start` through the split; one channel
-    // when the second is null.
-    void split (BandSplit& bandSplit, float* const channels[2], int start, int length) noexcept
+    // The chunk of `length` samples at `start` through the split, its
+    // crossover moving on with the fade; one channel when the second is null.
+    void split (BandSplit& bandSplit, SplitFade& fade, float* const channels[2], int start, int length) noexcept
     {
         float* const lows[2] = { low[0], low[1] };
         float* const highs[2] = { high[0], high[1] };
-        bandSplit.split (channels[0] + start, channels[1] != nullptr ? channels[1] + start : nullptr, lows, highs, length);
+        const float* right = channels[1] != nullptr ? channels[1] + start : nullptr;
+        if (fade.crossoverAway.isMoving())
+            bandSplit.splitMovingCrossover (channels[0] + start, right, lows, highs, length, fade.crossoverAway.advance (length));
+        else
+            bandSplit.split (channels[0] + start, right, lows, highs, length);
     }
 };
 

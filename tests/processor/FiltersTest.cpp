@@ -451,12 +451,12 @@ TEST (Filters, BandSplitMatchesTheFiltersBitForBit)
     for (const float crossoverHz : { 80.0f, 5500.0f })
     {
         BandSplit split;
-        split.build (48000.0, crossoverHz);
+        split.build (48000.0, crossoverHz, crossoverHz);
         split.reset();
 
         // The framework's filters of a second split, run sample by sample.
         BandSplit reference;
-        reference.build (48000.0, crossoverHz);
+        reference.build (48000.0, crossoverHz, crossoverHz);
         const auto resetReference = [&reference]
         {
             for (auto* filters : { &reference.lp, &reference.hp })
@@ -499,6 +499,61 @@ TEST (Filters, BandSplitMatchesTheFiltersBitForBit)
                     ASSERT_EQ (high[ch][i], expectedHigh) << crossoverHz << " Hz, block " << block << ", sample " << i;
                 }
             }
+        }
+    }
+}
+
+// A crossover moved away from its place and back lands exactly on the design it
+// was built with: from then on the split runs bit for bit as one that never
+// moved, from the same state.
+TEST (Filters, BandSplitCrossoverMovedAwayComesBackBitForBit)
+{
+    for (const auto& [crossoverHz, farHz] : { std::pair { 80.0f, 4.0f }, std::pair { 5500.0f, 24000.0f } })
+    {
+        BandSplit moved;
+        moved.build (48000.0, crossoverHz, farHz);
+        moved.reset();
+        BandSplit still;
+        still.build (48000.0, crossoverHz, farHz);
+
+        juce::Random random (5);
+        float input[2][64], low[2][64], high[2][64];
+        float* const lows[2] = { low[0], low[1] };
+        float* const highs[2] = { high[0], high[1] };
+        const auto nextBlock = [&]
+        {
+            for (auto& channel : input)
+                for (auto& x : channel)
+                    x = random.nextFloat() - 0.5f;
+        };
+
+        for (const float away : { 0.3f, 1.0f, 1.0f, 0.5f, 0.0f })
+        {
+            nextBlock();
+            moved.splitMovingCrossover (input[0], input[1], lows, highs, 64, away);
+        }
+
+        // The state the moves left, in a split whose crossover never left its place.
+        for (int section = 0; section < 2; ++section)
+        {
+            for (auto [from, to] : { std::pair { &moved.lowSections[section], &still.lowSections[section] },
+                                     std::pair { &moved.highSections[section], &still.highSections[section] } })
+            {
+                std::copy_n (from->state1, 2, to->state1);
+                std::copy_n (from->state2, 2, to->state2);
+            }
+        }
+
+        nextBlock();
+        float stillLow[2][64], stillHigh[2][64];
+        float* const stillLows[2] = { stillLow[0], stillLow[1] };
+        float* const stillHighs[2] = { stillHigh[0], stillHigh[1] };
+        moved.split (input[0], input[1], lows, highs, 64);
+        still.split (input[0], input[1], stillLows, stillHighs, 64);
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            EXPECT_EQ (0, std::memcmp (low[ch], stillLow[ch], sizeof (low[ch]))) << crossoverHz << " Hz";
+            EXPECT_EQ (0, std::memcmp (high[ch], stillHigh[ch], sizeof (high[ch]))) << crossoverHz << " Hz";
         }
     }
 }

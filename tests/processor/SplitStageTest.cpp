@@ -206,6 +206,43 @@ TEST (SplitStages, SwitchingOffGlidesOutOver40msThenPassesBitForBit)
     }
 }
 
+// Near a split's crossover its bands sum close to opposite in phase to the
+// input, so a plain blend of the two would cancel half-way through a fade-out.
+// On a quiet tone at each stage's crossover (nothing to cut or compress), the
+// level through the fade never falls much below the lower of the levels on and
+// off, at any block size.
+TEST (SplitStages, FadingOutAtTheCrossoverKeepsTheLevel)
+{
+    constexpr int kOffAt = 4 * kBlock;
+    constexpr int kGlide = 1920;
+    // One period of the lowest tone, stepped through the fade and a period on.
+    constexpr int kWindow = 600;
+    constexpr int kWindowStep = 100;
+    constexpr int kLength = kOffAt + kGlide + 2 * kBlock;
+    const double crossoverHz[] = { 80.0, 5500.0, 130.0 };
+
+    for (size_t s = 0; s < std::size (kStages); ++s)
+    {
+        const auto& stage = kStages[s];
+        const Buffer input = split_stage::tones ({ { crossoverHz[s], split_stage::dbfs (-40.0f) } }, kLength);
+
+        for (const int blockSize : kBlockSizes)
+        {
+            chain::Chain chain (48000.0, blockSize);
+            split_stage::prepareNeutral (chain);
+            const Buffer output = runSwitched (chain, stage, input, [&] (int b) { return b * blockSize < kOffAt; });
+
+            const float on = chain::peak (output, 0, kOffAt - kWindow, kOffAt);
+            const float off = chain::peak (output, 0, kLength - kWindow, kLength);
+            float lowest = std::numeric_limits<float>::max();
+            for (int start = kOffAt; start + kWindow <= kOffAt + kGlide + kWindow; start += kWindowStep)
+                lowest = std::min (lowest, chain::peak (output, 0, start, start + kWindow));
+
+            EXPECT_GT (lowest, 0.85f * std::min (on, off)) << stage.name << ", block " << blockSize;
+        }
+    }
+}
+
 // A setting that scales the audio glides to a new value, and a stage switched
 // off fades out: neither adds a click at any block size, on a low sine the
 // low-band stages act on (100 Hz under the compressor's 130 Hz split; 70 Hz
