@@ -24,6 +24,9 @@ constexpr double kPeakFloor = 1.0e-9;
 // Gains and shaped values wait in buffers of this many samples on the stack, so
 // their conversions run over several samples at once.
 constexpr int kChunk = 64;
+// The saturator's warmth bends the whole curve, so while it glides it moves on
+// in stretches of this many samples.
+constexpr int kWarmthStepSamples = 4;
 
 // A biquad that passes the signal unchanged; its coefficient object has the
 // biquad's size, so later in-place writes fit it.
@@ -300,9 +303,10 @@ void VoiceState::saturate (float* left, float* right, int numSamples)
     float drives[kChunk];
     float amounts[kChunk];
 
-    for (int start = 0; start < numSamples; start += kChunk)
+    for (int start = 0, length = 0; start < numSamples; start += length)
     {
-        const int length = std::min (kChunk, numSamples - start);
+        // A gliding warmth moves every few samples, in steps too small to click.
+        length = std::min (satWarmth.isMoving() ? kWarmthStepSamples : kChunk, numSamples - start);
         satDrive.advanceEach (drives, length);
         satAmount.advanceEach (amounts, length);
         const VoiceSaturator saturator { drives, amounts, satWarmth.advance (length) };

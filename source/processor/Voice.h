@@ -177,7 +177,8 @@ struct VoiceState
     void setSaturation (float drive, float warmth, float amount, double sampleRate);
 
     // Saturates one channel (right is null) or two, chunk by chunk: the drive
-    // and the amount sample by sample, the warmth each chunk ends on. An
-    // amount at rest at 0 leaves the signal as it is.
+    // and the amount sample by sample, the warmth each chunk ends on (a chunk of
+    // a few samples while the warmth glides). An amount at rest at 0 leaves the
+    // signal as it is.
     void saturate (float* left, float* right, int numSamples);
 };
