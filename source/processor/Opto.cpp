@@ -117,6 +117,10 @@ void OptoState::setTargets (float mixShare, float makeup, float drive, float sat
     thresholdDb.setTarget (threshold, length, glidesOnChange);
     ratio.setTarget (curveRatio, length, glidesOnChange);
     kneeDb.setTarget (knee, length, glidesOnChange);
+    // The first block takes its drive at once as well, rather than ramping from
+    // the value preparation stood in with.
+    if (! glidesOnChange)
+        lastOptoDriveGain = drive;
     glidesOnChange = true;
 }
 

@@ -303,3 +303,27 @@ TEST (Opto, FirstBlockAfterPreparationTakesItsSettingsAtOnce)
     for (int i = 0; i < voice.getNumSamples(); ++i)
         ASSERT_EQ (output.getSample (0, i), expected.getSample (0, i)) << "sample " << i;
 }
+
+// In MAX the macro sets the opto's drive, and preparation can only stand in for
+// it with the parameter: the first block takes the macro's drive at once, so
+// the stage answers the same whether that block is long or short.
+TEST (Opto, FirstBlockTakesTheMacrosDriveAtOnce)
+{
+    const auto run = [] (int blockSize)
+    {
+        Chain chain (48000.0, blockSize);
+        chain.set ("ui_mode", 0.0f);
+        chain.set ("sm_mode", 2.0f);
+        chain.set ("amount", 100.0f);
+        chain.set ("op_inDrive", -24.0f);
+        chain.processor.prepareToPlay (48000.0, blockSize);
+        const Buffer output = chain::runStage (chain, kOptoStage, chain::sine (48000.0, 100.0, 0.5f, 4096));
+        EXPECT_NE (chain.processor.eff.optoInDriveDb, -24.0f);
+        return output;
+    };
+
+    const Buffer oneBlock = run (4096);
+    const Buffer shortBlocks = run (64);
+    for (int i = 0; i < oneBlock.getNumSamples(); ++i)
+        ASSERT_EQ (oneBlock.getSample (0, i), shortBlocks.getSample (0, i)) << "sample " << i;
+}
