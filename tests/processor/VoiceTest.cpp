@@ -222,7 +222,7 @@ TEST (Voice, AlignmentTrimGlidesTheDelay)
         const auto delayAt = [&] (int i) { return (double) i - (double) output.getSample (0, i) / slope; };
         EXPECT_NEAR (delayAt (settle - 1), lookahead + fromTrim, 0.01) << blockSize;
         for (int k = 0; k < glide; ++k)
-            ASSERT_NEAR (delayAt (settle + k), lookahead + fromTrim + (toTrim - fromTrim) * (k + 1) / glide, 0.01)
+            ASSERT_NEAR (delayAt (settle + k), lookahead + fromTrim + (double) (toTrim - fromTrim) * (k + 1) / glide, 0.01)
                 << blockSize << " " << k;
         EXPECT_NEAR (delayAt (length - 1), lookahead + toTrim, 0.01) << blockSize;
     }
