@@ -6,6 +6,9 @@ constexpr double kReleaseSeconds = 0.08;
 constexpr float kCeilingDb = -3.0f;
 // Blocks whose smallest gain stays above this report no reduction.
 constexpr float kReportedGainLimit = 0.999f;
+// The running sum of the averaged gains is summed afresh when it falls below
+// this share of the gain that just left it.
+constexpr double kSumCollapse = 1.0e-3;
 } // namespace
 
 namespace
@@ -63,11 +66,16 @@ void LimiterState::advanceAveragePosition() noexcept
     {
         // Replacing the running sum by the exact one removes its drift.
         limAveragePos = 0;
-        double exactSum = 0.0;
-        for (const float value : limAverageRing)
-            exactSum += (double) value;
-        limAverageSum = exactSum;
+        limAverageSum = exactAverageSum();
     }
+}
+
+double LimiterState::exactAverageSum() const noexcept
+{
+    double sum = 0.0;
+    for (const float value : limAverageRing)
+        sum += (double) value;
+    return sum;
 }
 
 float LimiterState::limitSamples (float* const* channels, int numChannels, int numSamples, bool enabled) noexcept
@@ -91,8 +99,14 @@ float LimiterState::limitSamples (float* const* channels, int numChannels, int n
         limUnityRun = s == 1.0f ? std::min (limUnityRun + 1, limLookaheadSamples) : 0;
 
         const auto pos = (size_t) limAveragePos;
-        limAverageSum += (double) s - (double) limAverageRing[pos];
+        const float leaving = limAverageRing[pos];
+        limAverageSum += (double) s - (double) leaving;
         limAverageRing[pos] = s;
+        // A running sum that collapses far below the gain just leaving it keeps
+        // that gain's rounding error, which can outweigh every gain still in the
+        // ring (a hostile input needs gains near 1e-30): it is summed afresh.
+        if (limAverageSum < kSumCollapse * (double) leaving)
+            limAverageSum = exactAverageSum();
 
         const float gain = averagedGain();
 

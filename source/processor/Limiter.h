@@ -44,4 +44,5 @@ struct LimiterState
     // place of the running one.
     float averagedGain() const noexcept;
     void advanceAveragePosition() noexcept;
+    double exactAverageSum() const noexcept;
 };

@@ -282,3 +282,30 @@ TEST (Limiter, QuietStretchesMatchTheScanningLimiterBitForBit)
         }
     }
 }
+
+// A burst far beyond full scale, as a hostile host may send, needs gains near
+// 1e-30: the average of the gains must not keep the rounding left by the ones
+// before it (a gain still releasing after a loud stretch), which alone would let
+// the burst out far above the ceiling. The burst comes at every place of the
+// average ring in turn.
+TEST (Limiter, AHugeBurstWhileReleasingStaysAtTheCeiling)
+{
+    constexpr int kLoud = 2000;
+    for (const double rate : { 48000.0, 166632.0 })
+        for (const float huge : { 1.0e15f, 1.0e30f })
+        {
+            const int lookahead = PreparedLimiter (rate).lookahead();
+            for (int releasing = 1; releasing <= 2 * lookahead; ++releasing)
+            {
+                PreparedLimiter limiter (rate);
+                chain::Buffer buffer (2, kLoud + releasing + 4 * lookahead);
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < buffer.getNumSamples(); ++i)
+                        buffer.setSample (ch, i, (i / 7 % 2 == 0 ? 1.0f : -1.0f) * (i < kLoud ? 2.0f : i < kLoud + releasing ? 0.5f : huge));
+                limiter.run (buffer);
+                for (int ch = 0; ch < 2; ++ch)
+                    ASSERT_LE (chain::peak (buffer, ch, 0, buffer.getNumSamples()), kCeiling * (1.0f + 1.0e-5f))
+                        << rate << " Hz, " << huge << ", releasing " << releasing;
+            }
+        }
+}
