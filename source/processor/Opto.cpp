@@ -56,11 +56,10 @@ void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int co
 
 // The targets while the curve glides, each from the curve where its glide stands
 // at that sample.
-void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int count, const float* thresholdsDb,
-                             const float* ratios, const float* kneesDb)
+void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int count, const CompressorShape* shapes)
 {
     for (int i = 0; i < count; ++i)
-        targetsDb[i] = (float) curveTargetDb (meanSquares[i], CompressorCurve { thresholdsDb[i], ratios[i], kneesDb[i] });
+        targetsDb[i] = (float) curveTargetDb (meanSquares[i], shapes[i].curve());
 }
 
 // The saturation's amount (0..1) drives the wet signal into the shaper by
@@ -106,27 +105,20 @@ forcedinline void moveGain (float& heat, float& gainDb, float targetDb, const Op
 }
 } // namespace
 
-void OptoState::setTargets (float mixShare, float makeup, float drive, float saturationAmount, float threshold,
-                            float curveRatio, float knee, double sampleRate)
+void OptoState::setTargets (float mixShare, float makeup, float drive, float saturationAmount, const CompressorShape& shape,
+                            double sampleRate)
 {
     const int length = glideLength (sampleRate);
     mix.setTarget (mixShare, length, glidesOnChange);
     makeupGain.setTarget (makeup, length, glidesOnChange);
     driveGain.setTarget (drive, length, glidesOnChange);
     saturation.setTarget (saturationAmount, length, glidesOnChange);
-    thresholdDb.setTarget (threshold, length, glidesOnChange);
-    ratio.setTarget (curveRatio, length, glidesOnChange);
-    kneeDb.setTarget (knee, length, glidesOnChange);
+    curve.setTarget (shape, length, glidesOnChange);
     // The first block takes its drive at once as well, rather than ramping from
     // the value preparation stood in with.
     if (! glidesOnChange)
         lastOptoDriveGain = drive;
     glidesOnChange = true;
-}
-
-bool OptoState::curveIsMoving() const noexcept
-{
-    return thresholdDb.isMoving() || ratio.isMoving() || kneeDb.isMoving();
 }
 
 float OptoState::processSamples (float* const* channels, int numChannels, int numSamples, const OptoSettings& settings)
@@ -154,9 +146,7 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     float gains[2][kChunk];
     float mixes[kChunk];
     float makeups[kChunk];
-    float thresholdsDb[kChunk];
-    float ratios[kChunk];
-    float kneesDb[kChunk];
+    CompressorShape shapes[kChunk];
     float saturations[kChunk];
     float saturationDrives[kChunk];
 
@@ -188,19 +178,17 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
                 meanSquares[ch][i] = meanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
-        if (curveIsMoving())
+        if (curve.isMoving())
         {
-            thresholdDb.advanceEach (thresholdsDb, length);
-            ratio.advanceEach (ratios, length);
-            kneeDb.advanceEach (kneesDb, length);
+            curve.advanceEach (shapes, length);
             for (int ch = 0; ch < numChannels; ++ch)
-                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, thresholdsDb, ratios, kneesDb);
+                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, shapes);
         }
         else
         {
-            const CompressorCurve curve { thresholdDb.applied(), ratio.applied(), kneeDb.applied() };
+            const CompressorCurve resting = curve.applied().curve();
             for (int ch = 0; ch < numChannels; ++ch)
-                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, curve);
+                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, resting);
         }
 
         for (int i = 0; i < length; ++i)
@@ -296,8 +284,8 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
     };
 
     opto.setTargets (0.01f * eff.optoMixPct, dbToGain (eff.optoMakeupDb), dbToGain (eff.optoInDriveDb),
-                     readFloat (opSatParam, kDefaultSaturation), eff.optoThrDb, eff.optoRatio,
-                     readFloat (opKneeParam, kDefaultKneeDb), sampleRate);
+                     readFloat (opSatParam, kDefaultSaturation),
+                     CompressorShape { eff.optoThrDb, eff.optoRatio, readFloat (opKneeParam, kDefaultKneeDb) }, sampleRate);
     float deepestDb = 0.0f;
 
     if (numSamples > 0)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Filters.h"
-#include "Glide.h"
+#include "CompressorShape.h"
 
 #include <array>
 #include <vector>
@@ -44,19 +43,15 @@ struct OptoState
     Glide<float> makeupGain;
     Glide<float> driveGain;
     Glide<float> saturation;
-    Glide<float> thresholdDb;
-    Glide<float> ratio;
-    Glide<float> kneeDb;
+    Glide<CompressorShape> curve;
     // Off from preparation until the first block has set the targets, which
     // that block takes at once.
     bool glidesOnChange = false;
 
     // Sets the mix's, the makeup's, the drive's, the saturation's and the
     // curve's targets.
-    void setTargets (float mixShare, float makeup, float drive, float saturationAmount, float threshold,
-                     float curveRatio, float knee, double sampleRate);
-
-    bool curveIsMoving() const noexcept;
+    void setTargets (float mixShare, float makeup, float drive, float saturationAmount, const CompressorShape& shape,
+                     double sampleRate);
 
     // Runs the block in place on the first one or two channels; the drive ramps
     // from lastOptoDriveGain toward where its glide stands at the block's end.

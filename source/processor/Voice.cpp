@@ -59,13 +59,6 @@ void VoiceSaturator::process (float* samples, int numSamples) const noexcept
         samples[i] = samples[i] + ((shaped[i] - warmthOffset) * (1.0f / drives[i]) - samples[i]) * amounts[i];
 }
 
-VoiceCurve interpolate (const VoiceCurve& from, const VoiceCurve& to, double t) noexcept
-{
-    const auto slopeOf = [] (float ratio) { return 1.0f / std::fmax (ratio, 1.0f); };
-    return { interpolate (from.thresholdDb, to.thresholdDb, t), 1.0f / interpolate (slopeOf (from.ratio), slopeOf (to.ratio), t),
-             interpolate (from.kneeDb, to.kneeDb, t) };
-}
-
 double VoiceCompressor::levelDb (float peak)
 {
     return 20.0 * std::log10 (std::max ((double) peak, kPeakFloor));
@@ -147,7 +140,7 @@ void VoiceState::takeDesign (int band)
     eqSections[(size_t) band].copyCoefficients (eqL[(size_t) band]);
 }
 
-void VoiceState::setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float attack, float trimSamples,
+void VoiceState::setDynamics (float driveDb, float makeupDb, const CompressorShape& curve, float attack, float trimSamples,
                               double sampleRate)
 {
     const int length = glideLength (sampleRate);
@@ -173,7 +166,7 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
 
     // Both channels follow the same glides: each moves copies of them on
     // sample by sample, and advanceDynamics moves the glides themselves after.
-    Glide<VoiceCurve> curve = compressorCurve;
+    Glide<CompressorShape> curve = compressorCurve;
     Glide<float> attack = attackCoefficient;
     Glide<float> trim = alignmentTrim;
 
@@ -329,7 +322,7 @@ void VocalChannelProcessor::prepareVoice (int)
     // settings at once (in SIMPLE mode the macro's).
     const float driveDb = readFloat (cpDriveParam, kDefaultDriveDb);
     voice.setDynamics (driveDb, -readFloat (cpMakeupParam, kDefaultMakeupFraction) * driveDb,
-                       VoiceCurve { readFloat (cpThrParam, kDefaultThresholdDb), readFloat (cpRatioParam, kDefaultRatio),
+                       CompressorShape { readFloat (cpThrParam, kDefaultThresholdDb), readFloat (cpRatioParam, kDefaultRatio),
                                     readFloat (cpKneeParam, kDefaultKneeDb) },
                        timeCoefficient (readFloat (cpAttackParam, kDefaultAttackMs), sampleRate),
                        readFloat (cpTrimParam, kDefaultTrimSamples), sampleRate);
@@ -348,7 +341,7 @@ void VocalChannelProcessor::prepareVoice (int)
 void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int numSamples)
 {
     const float makeupFraction = readFloat (cpMakeupParam, kDefaultMakeupFraction);
-    const VoiceCurve curve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) };
+    const CompressorShape curve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) };
 
     const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
                                        timeCoefficient (readFloat (cpReleaseParam, kDefaultReleaseMs), sampleRate),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompressorShape.h"
 #include "EffectiveSettings.h"
 #include "EqBandGlide.h"
 #include "Filters.h"
@@ -10,33 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-// The compressor's curve as set. A step in any of its inputs steps the target
-// gain, which the fast attack follows at once, so the curve glides as one.
-struct VoiceCurve
-{
-    float thresholdDb = 0.0f;
-    float ratio = 1.0f;
-    float kneeDb = 0.0f;
-
-    CompressorCurve curve() const noexcept { return { thresholdDb, ratio, kneeDb }; }
-
-    bool operator== (const VoiceCurve& other) const noexcept
-    {
-        return thresholdDb == other.thresholdDb && ratio == other.ratio && kneeDb == other.kneeDb;
-    }
-};
-
-// Where the curve's glide stands: the threshold and the knee in equal steps,
-// the ratio through its reciprocal, so that the slope above the knee
-// (1 / ratio - 1) moves in equal steps instead of almost all at the low end.
-VoiceCurve interpolate (const VoiceCurve& from, const VoiceCurve& to, double t) noexcept;
-
-// No ratio reaches zero, so every curve glides.
-inline bool canGlide (const VoiceCurve&) noexcept
-{
-    return true;
-}
 
 // The compressor's settings for one block: smoothing coefficients and the
 // soft-knee curve that turns the window's peak into a target gain.
@@ -84,7 +58,7 @@ struct VoiceState
     GainGlide makeupGain;
     // The compressor's curve, and the trim that delays the audio against the
     // detector: a step in the delay jumps the signal.
-    Glide<VoiceCurve> compressorCurve;
+    Glide<CompressorShape> compressorCurve;
     Glide<float> alignmentTrim;
     // The attack's smoothing coefficient: under a slow attack the gain can still
     // be on its way down to the target, and a fast one would take the rest of
@@ -143,7 +117,7 @@ struct VoiceState
     // Sets the targets of the drive, the makeup, the compressor's curve and
     // attack and the alignment trim: they glide there, or jump on the first
     // block after preparation.
-    void setDynamics (float driveDb, float makeupDb, const VoiceCurve& curve, float attack, float trimSamples,
+    void setDynamics (float driveDb, float makeupDb, const CompressorShape& curve, float attack, float trimSamples,
                       double sampleRate);
 
     // Delays the audio against the detector by the look-ahead plus the trim.
