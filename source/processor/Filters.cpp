@@ -40,9 +40,6 @@ void BandSplit::build (double sampleRate, float crossoverHz, float farAwayHz)
 
     std::copy_n (low->getRawCoefficients(), lowAtPlace.size(), lowAtPlace.begin());
     std::copy_n (high->getRawCoefficients(), highAtPlace.size(), highAtPlace.begin());
-    // Objects of their own, so the designs written into them leave these alone.
-    lowAway.coefficients = new IirCoefficients (*low);
-    highAway.coefficients = new IirCoefficients (*high);
 
     placeCrossover (0.0f);
 }
@@ -432,6 +429,18 @@ void BandSplit::split (const float* left, const float* right, float* const low[2
         splitBands<false, false> (*this, left, nullptr, low, high, numSamples, nullptr);
 }
 
+namespace
+{
+// A framework design (b0, b1, b2, a0, a1, a2) as a section holds it, divided by
+// a0 as the framework's coefficient objects divide it.
+std::array<float, 5> sectionDesign (const std::array<float, 6>& design)
+{
+    const float a0Inverse = 1.0f / design[3];
+    return { design[0] * a0Inverse, design[1] * a0Inverse, design[2] * a0Inverse, design[4] * a0Inverse,
+             design[5] * a0Inverse };
+}
+} // namespace
+
 void BandSplit::designAway (float away, std::array<float, 5>& low, std::array<float, 5>& high) noexcept
 {
     // At its place the crossover takes the designs it was built with, bit for bit.
@@ -444,10 +453,8 @@ void BandSplit::designAway (float away, std::array<float, 5>& low, std::array<fl
 
     const auto hz = (float) clampDesignHz (placeHz * std::pow (farHz / placeHz, away), designRate);
     using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
-    writeBiquad (lowAway, Designs::makeLowPass (designRate, hz, (float) kButterworthQ));
-    writeBiquad (highAway, Designs::makeHighPass (designRate, hz, (float) kButterworthQ));
-    std::copy_n (lowAway.coefficients->getRawCoefficients(), low.size(), low.begin());
-    std::copy_n (highAway.coefficients->getRawCoefficients(), high.size(), high.begin());
+    low = sectionDesign (Designs::makeLowPass (designRate, hz, (float) kButterworthQ));
+    high = sectionDesign (Designs::makeHighPass (designRate, hz, (float) kButterworthQ));
 }
 
 void BandSplit::placeCrossover (float away) noexcept

@@ -121,10 +121,6 @@ private:
     // The designs at the crossover's place, as built.
     std::array<float, 5> lowAtPlace { 1.0f, 0.0f, 0.0f, 0.0f, 0.0f };
     std::array<float, 5> highAtPlace { 1.0f, 0.0f, 0.0f, 0.0f, 0.0f };
-    // Scratch filters whose coefficient objects take the designs away from the
-    // crossover's place, so the ones at its place stay as they are built.
-    IirFilter lowAway;
-    IirFilter highAway;
 };
 
 // A fractional delay with third-order Lagrange interpolation: the arithmetic of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GainGlide.h"
 #include "SplitStage.h"
 
 // Low-band compressor below 130 Hz. Its band split lives in the processor as

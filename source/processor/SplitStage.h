@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Filters.h"
-#include "GainGlide.h"
+#include "Glide.h"
 
 // What the band-split stages (anti-boom, de-esser, low-band compressor) share.
 //
