@@ -26,7 +26,7 @@ constexpr double kPeakFloor = 1.0e-9;
 constexpr int kChunk = 64;
 // The saturator's warmth bends the whole curve, so while it glides it moves on
 // in stretches of this many samples.
-constexpr int kWarmthStepSamples = 4;
+constexpr int kWarmthStepSamples = 16;
 
 // A biquad that passes the signal unchanged; its coefficient object has the
 // biquad's size, so later in-place writes fit it.
@@ -64,10 +64,6 @@ double VoiceCompressor::levelDb (float peak)
     return 20.0 * std::log10 (std::max ((double) peak, kPeakFloor));
 }
 
-double VoiceCompressor::targetGainDb (float peak) const
-{
-    return curve.gainDb (levelDb (peak));
-}
 
 void VoiceState::prepareEqualiser()
 {
@@ -173,9 +169,10 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
     float gainDb = voiceGainStateDb[channel];
     float deepestDb = 0.0f;
 
-    // At rest the target depends only on the window's maximum, which holds for
-    // long stretches, so it is recomputed on change.
+    // The window's maximum holds for long stretches, so its level is taken on
+    // change; at rest so is the target, which a gliding curve moves every sample.
     float targetPeak = -1.0f;
+    double targetLevelDb = 0.0;
     double targetDb = 0.0;
     float gains[kChunk];
 
@@ -193,16 +190,16 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
 
             peaks.push (std::abs (input));
 
+            const bool peakMoved = peaks.maximum() != targetPeak;
+            if (peakMoved)
+            {
+                targetPeak = peaks.maximum();
+                targetLevelDb = VoiceCompressor::levelDb (targetPeak);
+            }
             if (curve.isMoving())
-            {
-                targetPeak = peaks.maximum();
-                targetDb = curve.advance (1).curve().gainDb (VoiceCompressor::levelDb (targetPeak));
-            }
-            else if (peaks.maximum() != targetPeak)
-            {
-                targetPeak = peaks.maximum();
-                targetDb = compressor.targetGainDb (targetPeak);
-            }
+                targetDb = curve.advance (1).curve().gainDb (targetLevelDb);
+            else if (peakMoved)
+                targetDb = compressor.curve.gainDb (targetLevelDb);
 
             const float attackNow = attack.isMoving() ? attack.advance (1) : compressor.attackCoefficient;
             const float coefficient = gainDb > targetDb ? attackNow : compressor.releaseCoefficient;

@@ -21,7 +21,6 @@ struct VoiceCompressor
     CompressorCurve curve;
 
     static double levelDb (float peak);
-    double targetGainDb (float peak) const;
 };
 
 // tanh saturator with a warmth bias. Subtracting tanh(warmth) removes the
