@@ -56,7 +56,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
 
     if (start == SplitBlock::restart)
     {
-        antiBoomSplit.reset();
+        antiBoomSplit.reset (splitAwayAt (ab.fade.position.applied()));
         ab.restartDetectors();
     }
 
@@ -83,13 +83,12 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     float cutDb = ab.antiBoomCutDb;
 
     // Per sample of a chunk: the band envelope, then its level in dB; the full
-    // envelope; the depth; the gain in dB, then linear; the wet amount.
+    // envelope; the depth; the gain in dB, then linear.
     SplitChunk bands;
     float lowDb[kSplitChunk];
     float fullEnvelopes[kSplitChunk];
     float depthsDb[kSplitChunk];
     float gains[kSplitChunk];
-    float wets[kSplitChunk];
 
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
@@ -129,17 +128,16 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
                 averageDb = (lowDb[i] - averageDb) * averageShare + averageDb;
 
             smoothToward (cutDb, wantedDb, cutAttack, cutRelease);
-            gains[i] = -cutDb;
+            gains[i] = -cutDb * bands.processing[i];
         }
 
         cutGainsInPlace (gains, length);
-        ab.fade.wet.advanceEach (wets, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
             float* samples = channels[ch] + chunkStart;
             for (int i = 0; i < length; ++i)
-                samples[i] = blendWet (samples[i], bands.low[ch][i] * gains[i] + bands.high[ch][i], wets[i]);
+                samples[i] = blendWet (samples[i], bands.low[ch][i] * gains[i] + bands.high[ch][i], bands.wets[i]);
         }
     }
 

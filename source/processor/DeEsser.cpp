@@ -104,7 +104,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
     if (start == SplitBlock::restart)
     {
-        deEssSplit.reset();
+        deEssSplit.reset (splitAwayAt (de.fade.position.applied()));
         de.restartDetectors();
     }
 
@@ -132,7 +132,6 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
     SplitChunk bands;
     float gains[kSplitChunk];
-    float wets[kSplitChunk];
 
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
@@ -162,17 +161,16 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
             }
 
             smoothToward (cutDb, targetDb, cutAttack, cutRelease);
-            gains[i] = -cutDb;
+            gains[i] = -cutDb * bands.processing[i];
         }
 
         cutGainsInPlace (gains, length);
-        de.fade.wet.advanceEach (wets, length);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
             float* samples = channels[ch] + chunkStart;
             for (int i = 0; i < length; ++i)
-                samples[i] = blendWet (samples[i], bands.high[ch][i] * gains[i] + bands.low[ch][i], wets[i]);
+                samples[i] = blendWet (samples[i], bands.high[ch][i] * gains[i] + bands.low[ch][i], bands.wets[i]);
         }
     }
 

@@ -12,20 +12,33 @@ constexpr float kAntiBoomDetectHz = 100.0f;
 constexpr float kDeEssCrossoverHz = 5500.0f;
 constexpr float kLowCompCrossoverHz = 130.0f;
 
-// Where each crossover goes while its stage fades, far enough from the voice
-// that the bands sum there close to in phase with it: the low splits' down to
-// a few hertz, the de-esser's up toward Nyquist (clamped to the design limit).
-constexpr float kAntiBoomFarHz = 4.0f;
-constexpr float kLowCompFarHz = 6.5f;
-constexpr float kDeEssFarHz = 24000.0f;
+// Where each crossover stands while its stage blends the dry signal in or out,
+// so far from the voice that the bands sum there to within a few degrees of
+// the dry signal at every rate: the low splits' a few hertz below it (6.5
+// degrees at 100 Hz), the de-esser's at Nyquist above it, where its low band
+// is the whole signal. (Swept down through the voice, the de-esser's crossover
+// would turn the phase of every low tone a whole turn within milliseconds.)
+constexpr float kLowFarHz = 4.0f;
+} // namespace
+
+namespace
+{
+// The state-variable filters' frequency term tan (pi f / fs), which the
+// bilinear transform warps to infinity at Nyquist: a crossover there passes
+// its whole input in the low band. Nyquist itself is kept just out of reach.
+double warpedOf (double hz, double sampleRate)
+{
+    constexpr double pi = 3.141592653589793;
+    constexpr double kHighestShareOfRate = 0.4999;
+    return std::tan (pi * std::min (hz / sampleRate, kHighestShareOfRate));
+}
 } // namespace
 
 void BandSplit::build (double sampleRate, float crossoverHz, float farAwayHz)
 {
     const auto hz = (float) clampDesignHz (crossoverHz, sampleRate);
-    designRate = sampleRate;
-    placeHz = hz;
-    farHz = (float) clampDesignHz (farAwayHz, sampleRate);
+    placeWarped = warpedOf (hz, sampleRate);
+    farWarped = warpedOf (farAwayHz, sampleRate);
     IirCoefficients::Ptr low = IirCoefficients::makeLowPass (sampleRate, hz, (float) kButterworthQ);
     IirCoefficients::Ptr high = IirCoefficients::makeHighPass (sampleRate, hz, (float) kButterworthQ);
 
@@ -38,20 +51,24 @@ void BandSplit::build (double sampleRate, float crossoverHz, float farAwayHz)
         }
     }
 
-    std::copy_n (low->getRawCoefficients(), lowAtPlace.size(), lowAtPlace.begin());
-    std::copy_n (high->getRawCoefficients(), highAtPlace.size(), highAtPlace.begin());
-
-    placeCrossover (0.0f);
+    for (int section = 0; section < 2; ++section)
+    {
+        lowSections[section].copyCoefficients (lp[0][section]);
+        highSections[section].copyCoefficients (hp[0][section]);
+    }
 }
 
-void BandSplit::reset()
+void BandSplit::reset (float away)
 {
-    placeCrossover (0.0f);
     for (int section = 0; section < 2; ++section)
     {
         lowSections[section].reset();
         highSections[section].reset();
+        awaySections[0][section] = awaySections[1][section] = Integrators {};
     }
+
+    awayNow = away;
+    warpedNow = warpedAway (away);
 }
 
 void LagrangeDelay::prepare (int maximumDelaySamples)
@@ -353,15 +370,12 @@ namespace
 // Both bands of the split over a stretch: the first sections of the low and the
 // high band share one vector (lanes 0 and 1: left and right of the low band,
 // lanes 2 and 3: of the high band), their second sections another. The mono
-// pass feeds the right lanes zeros and never stores them. Gliding, every
-// section steps its coefficients before each sample toward its band's target
-// (targets[0] the low band's, targets[1] the high band's).
-template <bool stereo, bool gliding>
+// pass feeds the right lanes zeros and never stores them.
+template <bool stereo>
 void splitBands (BandSplit& split, const float* left, const float* right, float* const low[2], float* const high[2],
-                 int numSamples, const std::array<float, 5>* targets)
+                 int numSamples)
 {
     std::array<Float4, 5> coefficients[2];
-    std::array<Float4, 5> steps[2] {};
     Float4 s1[2], s2[2];
 
     for (int stage = 0; stage < 2; ++stage)
@@ -369,26 +383,13 @@ void splitBands (BandSplit& split, const float* left, const float* right, float*
         const auto& l = split.lowSections[stage];
         const auto& h = split.highSections[stage];
         for (size_t c = 0; c < 5; ++c)
-        {
             coefficients[stage][c] = Float4 { l.coefficients[c], l.coefficients[c], h.coefficients[c], h.coefficients[c] };
-            if constexpr (gliding)
-            {
-                const float lowStep = CoefficientGlide { targets[0].data(), numSamples }.step (l, c);
-                const float highStep = CoefficientGlide { targets[1].data(), numSamples }.step (h, c);
-                steps[stage][c] = Float4 { lowStep, lowStep, highStep, highStep };
-            }
-        }
         s1[stage] = Float4 { l.state1[0], l.state1[1], h.state1[0], h.state1[1] };
         s2[stage] = Float4 { l.state2[0], l.state2[1], h.state2[0], h.state2[1] };
     }
 
     for (int i = 0; i < numSamples; ++i)
     {
-        if constexpr (gliding)
-            for (int stage = 0; stage < 2; ++stage)
-                for (size_t c = 0; c < 5; ++c)
-                    coefficients[stage][c] += steps[stage][c];
-
         const float r = stereo ? right[i] : 0.0f;
         const Float4 x { left[i], r, left[i], r };
         const Float4 first = biquadStep (x, coefficients[0], s1[0], s2[0]);
@@ -410,12 +411,105 @@ void splitBands (BandSplit& split, const float* left, const float* right, float*
             storeState (split.lowSections[stage], ch, s1[stage][ch], s2[stage][ch], false);
             storeState (split.highSections[stage], ch, s1[stage][2 + ch], s2[stage][2 + ch], false);
         }
+    }
+}
 
-        if constexpr (gliding)
+// Away from its place the crossover's frequency is renewed at least this
+// often, and moves in a straight line in between.
+constexpr int kAwayStride = 16;
+
+using Lanes = BandSplit::Lanes;
+using Integrators = BandSplit::Integrators;
+
+// The damping of a Butterworth section, 1 / Q.
+constexpr double kButterworthDamping = 1.4142135623730951;
+
+// A state-variable section (trapezoidal integrators) at the warped frequency
+// g = tan (pi f / fs): its low-pass output is the bilinear Butterworth
+// low-pass the biquad holds, its high-pass output the high-pass.
+struct StateVariable
+{
+    explicit StateVariable (double g) noexcept
+        : a1 (1.0 / (1.0 + g * (g + kButterworthDamping))), a2 (g * a1), a3 (g * a2)
+    {
+    }
+
+    template <bool highPass>
+    Lanes step (Lanes input, Integrators& state) const noexcept
+    {
+        const Lanes v3 = input - state.second;
+        const Lanes v1 = a1 * state.first + a2 * v3;
+        const Lanes v2 = state.second + a2 * state.first + a3 * v3;
+        state.first = 2.0 * v1 - state.first;
+        state.second = 2.0 * v2 - state.second;
+        if constexpr (highPass)
+            return input - kButterworthDamping * v1 - v2;
+        else
+            return v2;
+    }
+
+    // The first two outputs without input, from a state: what fixes a second-
+    // order section's state, whatever its form.
+    template <bool highPass>
+    std::array<Lanes, 2> response (Integrators state) const noexcept
+    {
+        const Lanes first = step<highPass> (Lanes {}, state);
+        return { first, step<highPass> (Lanes {}, state) };
+    }
+
+    double a1, a2, a3;
+};
+
+// Both bands of a stretch, the warped frequency moving in a straight line from
+// `from` to `to`, a step before every sample.
+void splitBandsAway (double from, double to, Integrators (&sections)[2][2], const float* left, const float* right,
+                     float* const low[2], float* const high[2], int numSamples) noexcept
+{
+    const double step = (to - from) / (double) numSamples;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const StateVariable filter (i + 1 == numSamples ? to : from + step * (double) (i + 1));
+        const Lanes x { (double) left[i], right != nullptr ? (double) right[i] : 0.0 };
+        const Lanes lowBand = filter.step<false> (filter.step<false> (x, sections[0][0]), sections[0][1]);
+        const Lanes highBand = filter.step<true> (filter.step<true> (x, sections[1][0]), sections[1][1]);
+
+        low[0][i] = (float) lowBand[0];
+        high[0][i] = (float) highBand[0];
+        if (right != nullptr)
         {
-            CoefficientGlide { targets[0].data(), numSamples }.land (split.lowSections[stage]);
-            CoefficientGlide { targets[1].data(), numSamples }.land (split.highSections[stage]);
+            low[1][i] = (float) lowBand[1];
+            high[1][i] = (float) highBand[1];
         }
+    }
+}
+
+// A biquad section's transposed direct form state and the state-variable
+// section's with the same response, each worked out from the other through
+// the first two outputs without input: the biquad's are s1 and s2 - a1 s1.
+template <bool highPass>
+Integrators integratorsOf (const StereoBiquad& section, const StateVariable& filter) noexcept
+{
+    const Lanes s1 { section.state1[0], section.state1[1] };
+    const Lanes s2 { section.state2[0], section.state2[1] };
+    const Lanes y0 = s1;
+    const Lanes y1 = s2 - (double) section.coefficients[3] * s1;
+
+    // The response is linear in the state: solve for the state that gives y0, y1.
+    const auto fromFirst = filter.response<highPass> ({ Lanes { 1.0, 1.0 }, Lanes {} });
+    const auto fromSecond = filter.response<highPass> ({ Lanes {}, Lanes { 1.0, 1.0 } });
+    const Lanes determinant = fromFirst[0] * fromSecond[1] - fromSecond[0] * fromFirst[1];
+    return { (y0 * fromSecond[1] - fromSecond[0] * y1) / determinant, (fromFirst[0] * y1 - y0 * fromFirst[1]) / determinant };
+}
+
+template <bool highPass>
+void storeIntegrators (StereoBiquad& section, const Integrators& state, const StateVariable& filter) noexcept
+{
+    const auto [y0, y1] = filter.response<highPass> (state);
+    const Lanes s2 = y1 + (double) section.coefficients[3] * y0;
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        section.state1[ch] = (float) y0[ch];
+        section.state2[ch] = (float) s2[ch];
     }
 }
 } // namespace
@@ -424,60 +518,66 @@ void BandSplit::split (const float* left, const float* right, float* const low[2
                        int numSamples) noexcept
 {
     if (right != nullptr)
-        splitBands<true, false> (*this, left, right, low, high, numSamples, nullptr);
+        splitBands<true> (*this, left, right, low, high, numSamples);
     else
-        splitBands<false, false> (*this, left, nullptr, low, high, numSamples, nullptr);
+        splitBands<false> (*this, left, nullptr, low, high, numSamples);
 }
 
-namespace
+double BandSplit::warpedAway (float away) const noexcept
 {
-// A framework design (b0, b1, b2, a0, a1, a2) as a section holds it, divided by
-// a0 as the framework's coefficient objects divide it.
-std::array<float, 5> sectionDesign (const std::array<float, 6>& design)
-{
-    const float a0Inverse = 1.0f / design[3];
-    return { design[0] * a0Inverse, design[1] * a0Inverse, design[2] * a0Inverse, design[4] * a0Inverse,
-             design[5] * a0Inverse };
-}
-} // namespace
-
-void BandSplit::designAway (float away, std::array<float, 5>& low, std::array<float, 5>& high) noexcept
-{
-    // At its place the crossover takes the designs it was built with, bit for bit.
-    if (away == 0.0f)
-    {
-        low = lowAtPlace;
-        high = highAtPlace;
-        return;
-    }
-
-    const auto hz = (float) clampDesignHz (placeHz * std::pow (farHz / placeHz, away), designRate);
-    using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
-    low = sectionDesign (Designs::makeLowPass (designRate, hz, (float) kButterworthQ));
-    high = sectionDesign (Designs::makeHighPass (designRate, hz, (float) kButterworthQ));
+    return away == 0.0f ? placeWarped : placeWarped * std::pow (farWarped / placeWarped, (double) away);
 }
 
-void BandSplit::placeCrossover (float away) noexcept
+void BandSplit::leavePlace() noexcept
 {
-    std::array<float, 5> low, high;
-    designAway (away, low, high);
+    warpedNow = warpedAway (0.0f);
+    const StateVariable filter (warpedNow);
     for (int section = 0; section < 2; ++section)
     {
-        lowSections[section].coefficients = low;
-        highSections[section].coefficients = high;
+        awaySections[0][section] = integratorsOf<false> (lowSections[section], filter);
+        awaySections[1][section] = integratorsOf<true> (highSections[section], filter);
+    }
+}
+
+void BandSplit::landAtPlace() noexcept
+{
+    const StateVariable filter (warpedNow);
+    for (int section = 0; section < 2; ++section)
+    {
+        storeIntegrators<false> (lowSections[section], awaySections[0][section], filter);
+        storeIntegrators<true> (highSections[section], awaySections[1][section], filter);
     }
 }
 
 void BandSplit::splitMovingCrossover (const float* left, const float* right, float* const low[2], float* const high[2],
-                                      int numSamples, float away) noexcept
+                                      int numSamples, float awayAtEnd) noexcept
 {
-    std::array<float, 5> targets[2];
-    designAway (away, targets[0], targets[1]);
+    if (awayNow == 0.0f && awayAtEnd == 0.0f)
+    {
+        split (left, right, low, high, numSamples);
+        return;
+    }
 
-    if (right != nullptr)
-        splitBands<true, true> (*this, left, right, low, high, numSamples, targets);
-    else
-        splitBands<false, true> (*this, left, nullptr, low, high, numSamples, targets);
+    if (awayNow == 0.0f)
+        leavePlace();
+
+    const float from = awayNow;
+    const bool stereo = right != nullptr;
+    for (int start = 0; start < numSamples; start += kAwayStride)
+    {
+        const int length = std::min (kAwayStride, numSamples - start);
+        const int end = start + length;
+        awayNow = end == numSamples ? awayAtEnd : from + (awayAtEnd - from) * ((float) end / (float) numSamples);
+        const double warped = awayNow == from ? warpedNow : warpedAway (awayNow);
+
+        float* const lows[2] = { low[0] + start, stereo ? low[1] + start : nullptr };
+        float* const highs[2] = { high[0] + start, stereo ? high[1] + start : nullptr };
+        splitBandsAway (warpedNow, warped, awaySections, left + start, stereo ? right + start : nullptr, lows, highs, length);
+        warpedNow = warped;
+    }
+
+    if (awayNow == 0.0f)
+        landAtPlace();
 }
 
 void VocalChannelProcessor::rbjBiquad (int type, double frequencyHz, double q, double gainDb, double fs,
@@ -557,17 +657,17 @@ void VocalChannelProcessor::buildHpf (float frequencyHz)
 
 void VocalChannelProcessor::buildAntiBoom()
 {
-    antiBoomSplit.build (sampleRate, kAntiBoomCrossoverHz, kAntiBoomFarHz);
+    antiBoomSplit.build (sampleRate, kAntiBoomCrossoverHz, kLowFarHz);
     antiBoomDetectLp.coefficients = IirCoefficients::makeLowPass (sampleRate, (float) clampDesignHz (kAntiBoomDetectHz, sampleRate),
                                                                   (float) kButterworthQ);
 }
 
 void VocalChannelProcessor::buildDeEsser()
 {
-    deEssSplit.build (sampleRate, kDeEssCrossoverHz, kDeEssFarHz);
+    deEssSplit.build (sampleRate, kDeEssCrossoverHz, (float) (0.5 * sampleRate));
 }
 
 void VocalChannelProcessor::buildLowComp()
 {
-    lowCompSplit.build (sampleRate, kLowCompCrossoverHz, kLowCompFarHz);
+    lowCompSplit.build (sampleRate, kLowCompCrossoverHz, kLowFarHz);
 }

@@ -84,9 +84,16 @@ void processStereoCascadeGliding (StereoBiquad* const* sections, const float* co
 //
 // The crossover can also stand away from its place, on the way to a far
 // frequency (`away` 0 at its place, 1 at the far frequency, in equal ratios of
-// frequency): the stage that owns the split moves it there while it fades out.
-// Its designs away from its place are written into the sections in place, so
-// moving it never allocates.
+// frequency; a far frequency at or above Nyquist stands just below it): the
+// stage that owns the split moves it there while it switches.
+// Away from its place each section runs as a state-variable filter in double
+// precision, with the same response as its biquad: a direct form whose
+// coefficients sweep octaves in milliseconds no longer matches the state it
+// left and rings far above the signal, and a far crossover of a few hertz has
+// its poles within 1e-4 of the unit circle at high rates, where a
+// single-precision design can land outside it. The state passes between the
+// two forms exactly where the crossover leaves and reaches its place. Moving it
+// never allocates.
 struct BandSplit
 {
     IirFilter lp[2][2];
@@ -95,32 +102,47 @@ struct BandSplit
     StereoBiquad highSections[2];
 
     void build (double sampleRate, float crossoverHz, float farHz);
-    // Clears the state and puts the crossover back in its place.
-    void reset();
+    // Clears the state with the crossover `away` of the way to the far frequency.
+    void reset (float away = 0.0f);
 
     // Both bands of a stretch of one channel (right and the second band
-    // pointers unused) or two.
+    // pointers unused) or two, the crossover at its place.
     void split (const float* left, const float* right, float* const low[2], float* const high[2], int numSamples) noexcept;
 
-    // split while the crossover moves: the sections' coefficients move in a
-    // straight line, a step before every sample, from where they stand to the
-    // design `away` of the way to the far frequency, which they hold from then
-    // on. At 0 they land exactly on the design at its place.
+    // split with the crossover moving from where it stands to `awayAtEnd` over
+    // the stretch, in equal ratios of frequency renewed every few samples (or
+    // standing away, where it already is there). Landing at 0 hands the state
+    // to the sections at its place, which split runs on.
     void splitMovingCrossover (const float* left, const float* right, float* const low[2], float* const high[2],
-                               int numSamples, float away) noexcept;
+                               int numSamples, float awayAtEnd) noexcept;
+
+    // Where the crossover stands: 0 at its place.
+    float away() const noexcept { return awayNow; }
+
+    // Both channels in the two lanes of a vector.
+    using Lanes = double __attribute__ ((vector_size (16)));
+
+    // One state-variable section away from its place: its two integrators'
+    // states.
+    struct Integrators
+    {
+        Lanes first {};
+        Lanes second {};
+    };
 
 private:
-    // The crossover stands `away` of the way to the far frequency from now on.
-    void placeCrossover (float away) noexcept;
-    // The design of each band `away` of the way to the far frequency.
-    void designAway (float away, std::array<float, 5>& low, std::array<float, 5>& high) noexcept;
+    // The state-variable filters' frequency term tan (pi f / fs) for the
+    // crossover `away` of the way to the far frequency.
+    double warpedAway (float away) const noexcept;
+    void leavePlace() noexcept;
+    void landAtPlace() noexcept;
 
-    double designRate {};
-    float placeHz {};
-    float farHz {};
-    // The designs at the crossover's place, as built.
-    std::array<float, 5> lowAtPlace { 1.0f, 0.0f, 0.0f, 0.0f, 0.0f };
-    std::array<float, 5> highAtPlace { 1.0f, 0.0f, 0.0f, 0.0f, 0.0f };
+    double placeWarped {};
+    double farWarped {};
+    float awayNow = 0.0f;
+    double warpedNow = 0.0;
+    // Each band's two sections away from its place: [0] low, [1] high.
+    Integrators awaySections[2][2] {};
 };
 
 // A fractional delay with third-order Lagrange interpolation: the arithmetic of

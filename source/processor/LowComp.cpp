@@ -45,7 +45,7 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
 
     if (start == SplitBlock::restart)
     {
-        lowCompSplit.reset();
+        lowCompSplit.reset (splitAwayAt (lc.fade.position.applied()));
         lc.lowCompEnv[0] = lc.lowCompEnv[1] = 0.0f;
     }
 
@@ -62,11 +62,10 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     float deepestReductionDb = 0.0f;
 
     // Per sample of a chunk: the linked envelope, then its level in dB, then the
-    // gain in dB, then linear; the makeup; the wet amount.
+    // gain in dB, then linear; the makeup.
     SplitChunk bands;
     float gains[kSplitChunk];
     float makeups[kSplitChunk];
-    float wets[kSplitChunk];
 
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
     {
@@ -103,13 +102,18 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
         }
 
         lc.makeup.advanceEach (makeups, length);
-        lc.fade.wet.advanceEach (wets, length);
+        for (int i = 0; i < length; ++i)
+            gains[i] *= makeups[i];
+        // On its way, the stage moves its low band's gain from unity.
+        if (! bands.settled)
+            for (int i = 0; i < length; ++i)
+                gains[i] = 1.0f + (gains[i] - 1.0f) * bands.processing[i];
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
             float* samples = channels[ch] + chunkStart;
             for (int i = 0; i < length; ++i)
-                samples[i] = blendWet (samples[i], bands.low[ch][i] * (gains[i] * makeups[i]) + bands.high[ch][i], wets[i]);
+                samples[i] = blendWet (samples[i], bands.low[ch][i] * gains[i] + bands.high[ch][i], bands.wets[i]);
         }
     }
 

@@ -7,52 +7,90 @@
 //
 // Their life cycle keeps them out of the signal path while they are off:
 // dormant, a stage runs no filter and leaves the audio bit for bit; switched on,
-// it starts from cleared filters and detectors and its wet amount glides in;
-// running, its wet amount glides to each new target; switched off, it runs on
-// while the wet amount glides out, and is dormant again once it has landed.
-// Switched on again before it lands, it glides back in from where it stands,
-// its filters and detectors running on.
-//
-// Near its crossover a split's bands sum to a signal close to opposite in phase
-// to the dry one, so a plain blend between the two would cancel half-way
-// through a fade. A stage fading out therefore moves its crossover with the
-// wet amount out to a far frequency, where the bands sum close to in phase with
-// the voice; switched on again before it lands, it moves it back in. (A stage
-// that wakes fades in with its crossover in place, from cleared filters.)
+// it starts from cleared filters and detectors and makes its way in; running,
+// its wet amount glides to each new target; switched off, it runs on while it
+// makes its way out, and is dormant again once it has landed.
 
-// A band-split stage's wet amount and where it stands in its life cycle.
+// How a band-split stage switches. Near its crossover a split's bands sum to an
+// all-pass half a turn out of phase with the dry signal, so a blend of the two
+// would cancel there half-way through; the stage therefore never blends the
+// dry signal in or out at its crossover. Its way from off to on has three legs,
+// each taking the glide time:
+//   1. with the crossover at its far frequency, below the voice, where the
+//      bands sum to within a few degrees of the dry signal, the dry signal
+//      crossfades into the bands (left at unity gain);
+//   2. the crossover moves to its place, the bands still at unity gain, so
+//      they sum to an all-pass of unit gain all the way;
+//   3. the stage's processing fades in inside its bands, and a partial mix
+//      lets the dry signal back in.
+// Switched off it goes the same way back and is dormant once it lands; a
+// switch part-way turns back from where it stands.
+constexpr float kSplitOn = 3.0f;
+
+// Where a stage standing at `position` blends its bands with the dry signal
+// (mix is its wet amount while on, exactly that at the end of the way).
+inline float splitWetAt (float position, float mix) noexcept
+{
+    return position <= 1.0f ? position : std::min (mix + (1.0f - mix) * std::min (kSplitOn - position, 1.0f), 1.0f);
+}
+
+// How much of its processing a stage standing at `position` applies: 0 leaves
+// its bands at unity gain, 1 (exactly, at the end of the way) all of it.
+inline float splitProcessingAt (float position) noexcept
+{
+    return std::clamp (position - 2.0f, 0.0f, 1.0f);
+}
+
+// Where its crossover stands: 0 at its place, 1 at the far frequency.
+inline float splitAwayAt (float position) noexcept
+{
+    return std::clamp (2.0f - position, 0.0f, 1.0f);
+}
+
+// Where a band-split stage stands on its way between off and on.
 struct SplitFade
 {
-    Glide<float> wet;
-    // How far the crossover stands from its place toward the far frequency:
-    // 0 while on, 1 while off.
-    Glide<float> crossoverAway;
-    // Running: on, or off with the wet amount still gliding out.
+    // 0 off, kSplitOn on, the legs in between.
+    Glide<float> position;
+    // The wet amount while on.
+    Glide<float> mix;
+    // Running: on, or off and still on its way out.
     bool awake = false;
     // Off from preparation until the first block with audio, which takes its
-    // wet amount at once.
+    // settings at once.
     bool glidesOnChange = false;
+
+    float wetAmount() const noexcept { return splitWetAt (position.applied(), mix.applied()); }
 };
 
 enum class SplitBlock
 {
     untouched, // dormant, or a block without audio: leave audio and state alone
-    restart,   // switching on: clear the filters and detectors, then process
+    restart,   // waking: clear the filters and detectors, then process
     process
 };
 
-// Sets the wet amount's target (onWet while on, nothing while off) and decides
-// what this block does.
-inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onWet, bool hasAudio, double sampleRate)
+// Sets where the stage is headed (and its mix while on) and decides what this
+// block does. Every leg takes the glide time, so a switch that turns back
+// part-way takes as long to return as it took to get there.
+inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio, double sampleRate)
 {
     if (! hasAudio)
         return SplitBlock::untouched;
 
-    fade.wet.setTarget (on ? onWet : 0.0f, glideLength (sampleRate), fade.glidesOnChange);
-    fade.crossoverAway.setTarget (on ? 0.0f : 1.0f, glideLength (sampleRate), fade.glidesOnChange);
+    const bool glides = fade.glidesOnChange;
     fade.glidesOnChange = true;
+    const int leg = glideLength (sampleRate);
+    if (on)
+        fade.mix.setTarget (onMix, leg, glides && fade.awake);
 
-    if (! on && ! fade.wet.isMoving())
+    const float target = on ? kSplitOn : 0.0f;
+    if (! glides)
+        fade.position.jumpTo (target);
+    else if (fade.position.target() != target)
+        fade.position.glideTo (target, (int) std::lround (std::abs (target - fade.position.applied()) * (float) leg));
+
+    if (! on && ! fade.position.isMoving() && fade.position.applied() == 0.0f)
     {
         fade.awake = false;
         return SplitBlock::untouched;
@@ -60,8 +98,6 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onWet, bool h
 
     const bool wakes = ! fade.awake;
     fade.awake = true;
-    if (wakes)
-        fade.crossoverAway.jumpTo (0.0f);
     return wakes ? SplitBlock::restart : SplitBlock::process;
 }
 
@@ -77,23 +113,41 @@ inline float blendWet (float dry, float wet, float amount) noexcept
 // still sees the same bands.
 constexpr int kSplitChunk = 64;
 
-// Both bands of a chunk, per channel.
+// Both bands of a chunk, per channel, and where each of its samples stands on
+// the stage's way.
 struct SplitChunk
 {
     float low[2][kSplitChunk];
     float high[2][kSplitChunk];
+    float wets[kSplitChunk];
+    float processing[kSplitChunk];
+    // On and at rest: every wet amount is the mix and all processing applies.
+    bool settled = false;
 
-    // The chunk of `length` samples at `start` through the split, its
-    // crossover moving on with the fade; one channel when the second is null.
+    // The chunk of `length` samples at `start` through the split, the stage
+    // moving on along its way; one channel when the second is null.
     void split (BandSplit& bandSplit, SplitFade& fade, float* const channels[2], int start, int length) noexcept
     {
+        settled = ! fade.position.isMoving() && fade.position.applied() == kSplitOn;
+        fade.mix.advanceEach (wets, length);
+        if (settled)
+        {
+            std::fill_n (processing, length, 1.0f);
+        }
+        else
+        {
+            fade.position.advanceEach (processing, length);
+            for (int i = 0; i < length; ++i)
+            {
+                wets[i] = splitWetAt (processing[i], wets[i]);
+                processing[i] = splitProcessingAt (processing[i]);
+            }
+        }
+
         float* const lows[2] = { low[0], low[1] };
         float* const highs[2] = { high[0], high[1] };
         const float* right = channels[1] != nullptr ? channels[1] + start : nullptr;
-        if (fade.crossoverAway.isMoving())
-            bandSplit.splitMovingCrossover (channels[0] + start, right, lows, highs, length, fade.crossoverAway.advance (length));
-        else
-            bandSplit.split (channels[0] + start, right, lows, highs, length);
+        bandSplit.splitMovingCrossover (channels[0] + start, right, lows, highs, length, splitAwayAt (fade.position.applied()));
     }
 };
 

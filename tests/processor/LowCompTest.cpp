@@ -83,9 +83,10 @@ TEST (LowComp, BassInOneChannelGivesBothChannelsTheSameGain)
     EXPECT_NEAR (output.getSample (1, 2 * kSecond - 1) / right, expected, kRatioTolerance);
 }
 
-// Leaving SIMPLE mode switches the stage off: it glides out over 40 ms,
-// reporting no reduction although it still compresses, then the audio passes
-// bit for bit.
+// Leaving SIMPLE mode switches the stage off: it makes its way out over 120 ms,
+// reporting no reduction although it still compresses through the first leg
+// (the bands of this steady level then sum to it), then the audio passes bit
+// for bit.
 TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
 {
     chain::Chain chain;
@@ -96,15 +97,16 @@ TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
     EXPECT_NEAR (p.lowCompGrDb, 20.0f / 3.0f, 0.001f);
 
     chain.set ("ui_mode", 1.0f);
-    const int landed = glideLength (48000.0) - 1;
+    const int leg = glideLength (48000.0);
+    const int landed = 3 * leg - 1;
     const Buffer input = levels (x, x, landed + 2 * chain.blockSize());
     const Buffer output = chain::runStage (chain, kLowCompStage, input);
 
     EXPECT_EQ (p.lowCompGrDb, 0.0f);
     EXPECT_FALSE (p.lowComp.fade.awake);
-    EXPECT_EQ (p.lowComp.fade.wet.applied(), 0.0f);
+    EXPECT_EQ (p.lowComp.fade.wetAmount(), 0.0f);
     EXPECT_NE (output.getSample (0, 0), x);
-    EXPECT_NE (output.getSample (0, landed - 1), x);
+    EXPECT_NE (output.getSample (0, leg - 2), x);
     for (int ch = 0; ch < 2; ++ch)
         EXPECT_TRUE (split_stage::bitForBit (output, input, ch, landed, input.getNumSamples()));
 }

@@ -222,14 +222,14 @@ TEST (Preparation, EveryStageRestartsFromItsStartingValues)
         p.antiBoom.antiBoomBandEnv = p.antiBoom.antiBoomFullEnv = 1.0f;
         p.antiBoom.antiBoomAvgDb = 3.0f;
         p.antiBoom.antiBoomCutDb = 4.0f;
-        p.antiBoom.fade.wet.jumpTo (0.5f);
+        p.antiBoom.fade.position.jumpTo (0.5f);
         p.antiBoom.fade.awake = true;
         p.deEsser.deEssAgcAmount = p.deEsser.deEssCutDb = 0.5f;
-        p.deEsser.fade.wet.jumpTo (0.5f);
+        p.deEsser.fade.position.jumpTo (0.5f);
         p.deEsser.deEssFullEnv[1] = p.deEsser.deEssHighEnv[0] = 1.0f;
         p.deEsser.fade.awake = true;
         p.lowComp.lowCompEnv[0] = p.lowComp.lowCompEnv[1] = 0.5f;
-        p.lowComp.fade.wet.jumpTo (0.5f);
+        p.lowComp.fade.position.jumpTo (0.5f);
         p.lowComp.fade.awake = true;
         p.agc.agcCurrentDb = 5.0f;
         p.agc.agcMakeupCurrentDb = 0.0f;
@@ -249,12 +249,12 @@ TEST (Preparation, EveryStageRestartsFromItsStartingValues)
         p.prepareToPlay (48000.0, 512);
 
         EXPECT_EQ (p.antiBoom.antiBoomAvgDb, -60.0f);
-        EXPECT_EQ (p.antiBoom.antiBoomBandEnv + p.antiBoom.antiBoomFullEnv + p.antiBoom.antiBoomCutDb + p.antiBoom.fade.wet.applied(), 0.0f);
+        EXPECT_EQ (p.antiBoom.antiBoomBandEnv + p.antiBoom.antiBoomFullEnv + p.antiBoom.antiBoomCutDb + p.antiBoom.fade.wetAmount(), 0.0f);
         EXPECT_FALSE (p.antiBoom.fade.awake);
-        EXPECT_EQ (p.deEsser.deEssAgcAmount + p.deEsser.fade.wet.applied() + p.deEsser.deEssCutDb, 0.0f);
+        EXPECT_EQ (p.deEsser.deEssAgcAmount + p.deEsser.fade.wetAmount() + p.deEsser.deEssCutDb, 0.0f);
         EXPECT_EQ (p.deEsser.deEssFullEnv[1] + p.deEsser.deEssHighEnv[0], 0.0f);
         EXPECT_FALSE (p.deEsser.fade.awake);
-        EXPECT_EQ (p.lowComp.lowCompEnv[0] + p.lowComp.lowCompEnv[1] + p.lowComp.fade.wet.applied(), 0.0f);
+        EXPECT_EQ (p.lowComp.lowCompEnv[0] + p.lowComp.lowCompEnv[1] + p.lowComp.fade.wetAmount(), 0.0f);
         EXPECT_FALSE (p.lowComp.fade.awake);
         EXPECT_EQ (p.agc.agcCurrentDb, 0.0f);
         EXPECT_EQ (p.agc.agcMeanSquare, 0.0);

@@ -9,10 +9,10 @@
 #include <map>
 
 // The life cycle the anti-boom, de-esser and low-band compressor share: dormant
-// (bit for bit), switched on (fresh state, wet amount gliding in over 40 ms),
-// running, switched off (running on while the wet amount glides out), dormant
-// again. The glide takes a step before each sample, so the first sample of a
-// fade already moves and the last one reaches the target, at any block size.
+// (bit for bit), switched on (fresh state, making its way in over 120 ms),
+// running, switched off (running on while it makes its way out), dormant
+// again. The way takes a step before each sample, so its first sample already
+// moves and its last one lands, at any block size.
 
 namespace
 {
@@ -105,15 +105,18 @@ TEST (SplitStages, DormantStagePassesAudioBitForBit)
 }
 
 // Switched on again after it went dormant, the stage starts from cleared
-// filters and detectors (like a freshly prepared one, which takes its wet
-// amount at once) and glides in: sample i is the input moved (i + 1) / 1920 of
-// the way to the fully-on output. The signal is 20 dB quieter when the stage
-// comes back than when it last ran, so stale envelopes would show.
-TEST (SplitStages, SwitchingOnStartsFreshAndGlidesInOver40ms)
+// filters and detectors and makes its way in over three glide times: from its
+// first sample it moves, and once it is in it gives what a freshly prepared
+// stage on from its first block gives (which takes its settings at once). The
+// signal is 20 dB quieter when the stage comes back than when it last ran, so
+// stale envelopes would show.
+TEST (SplitStages, SwitchingOnStartsFreshAndMakesItsWayIn)
 {
     constexpr int kOnAt = 6 * kBlock;
-    constexpr int kGlide = 1920;
-    constexpr int kLength = kOnAt + kGlide + kBlock;
+    constexpr int kWay = 3 * 1920;
+    // Long enough after the way for the detectors' releases to forget it.
+    constexpr int kSettle = 9600;
+    constexpr int kLength = kOnAt + kWay + kSettle + kBlock;
 
     for (const auto& stage : kStages)
     {
@@ -123,7 +126,7 @@ TEST (SplitStages, SwitchingOnStartsFreshAndGlidesInOver40ms)
             for (int ch = 0; ch < 2; ++ch)
                 input.applyGain (ch, kOnAt, kLength - kOnAt, 0.1f);
 
-            // On, off (glide out, dormant), then on again.
+            // On, off (on its way out, dormant), then on again.
             chain::Chain switching (48000.0, blockSize);
             split_stage::prepareNeutral (switching);
             const Buffer output = split_stage::runBlocks (switching, stage.process, input,
@@ -132,10 +135,8 @@ TEST (SplitStages, SwitchingOnStartsFreshAndGlidesInOver40ms)
                                                               const int at = b * blockSize;
                                                               stage.switchTo (switching.processor, at < kBlock || at >= kOnAt);
                                                           });
-            EXPECT_EQ (stage.fade (switching.processor).wet.applied(), stage.onWet) << stage.name;
+            EXPECT_EQ (stage.fade (switching.processor).wetAmount(), stage.onWet) << stage.name;
 
-            // The same stretch through a freshly prepared stage that is on from
-            // its first block, which takes the wet amount at once.
             chain::Chain fresh (48000.0, blockSize);
             split_stage::prepareNeutral (fresh);
             const Buffer tail = chain::slice (input, kOnAt, kLength - kOnAt);
@@ -144,7 +145,7 @@ TEST (SplitStages, SwitchingOnStartsFreshAndGlidesInOver40ms)
                                                 [&] (int b)
                                                 {
                                                     if (b == 1)
-                                                        wetAfterFirstBlock = stage.fade (fresh.processor).wet.applied();
+                                                        wetAfterFirstBlock = stage.fade (fresh.processor).wetAmount();
                                                     return true;
                                                 });
             EXPECT_EQ (wetAfterFirstBlock, stage.onWet) << stage.name << ", block " << blockSize;
@@ -152,29 +153,24 @@ TEST (SplitStages, SwitchingOnStartsFreshAndGlidesInOver40ms)
 
             float largestError = 0.0f;
             for (int ch = 0; ch < 2; ++ch)
-                for (int i = 0; i < tail.getNumSamples(); ++i)
-                {
-                    const float x = tail.getSample (ch, i);
-                    const float share = (float) std::min (i + 1, kGlide) / (float) kGlide;
-                    const float expected = x + (fullyOn.getSample (ch, i) - x) * share;
-                    largestError = std::max (largestError, std::abs (out.getSample (ch, i) - expected));
-                }
+                for (int i = kWay + kSettle; i < tail.getNumSamples(); ++i)
+                    largestError = std::max (largestError, std::abs (out.getSample (ch, i) - fullyOn.getSample (ch, i)));
 
-            EXPECT_LT (largestError, 1.0e-6f) << stage.name << ", block " << blockSize;
+            EXPECT_LT (largestError, 1.0e-4f) << stage.name << ", block " << blockSize;
             EXPECT_NE (out.getSample (0, 0), tail.getSample (0, 0)) << stage.name << ": the first sample moves";
         }
     }
 }
 
-// Switched off, the stage runs on while its wet amount glides out over 40 ms:
-// its mark on the audio shrinks all the way, and once the glide has landed the
+// Switched off, the stage runs on while it makes its way out over three glide
+// times: its mark on the audio shrinks all the way, and once it has landed the
 // audio passes bit for bit and the stage is dormant.
-TEST (SplitStages, SwitchingOffGlidesOutOver40msThenPassesBitForBit)
+TEST (SplitStages, SwitchingOffMakesItsWayOutThenPassesBitForBit)
 {
     constexpr int kOffAt = 4 * kBlock;
-    constexpr int kGlide = 1920;
-    constexpr int kLanded = kOffAt + kGlide - 1;
-    constexpr int kLength = kOffAt + kGlide + 2 * kBlock;
+    constexpr int kWay = 3 * 1920;
+    constexpr int kLanded = kOffAt + kWay - 1;
+    constexpr int kLength = kOffAt + kWay + 2 * kBlock;
     constexpr int kStretch = 192;
 
     for (const auto& stage : kStages)
@@ -200,7 +196,7 @@ TEST (SplitStages, SwitchingOffGlidesOutOver40msThenPassesBitForBit)
                 EXPECT_TRUE (split_stage::bitForBit (output, input, ch, kLanded, kLength)) << stage.name << ", block " << blockSize;
             }
 
-            EXPECT_EQ (stage.fade (chain.processor).wet.applied(), 0.0f) << stage.name;
+            EXPECT_EQ (stage.fade (chain.processor).wetAmount(), 0.0f) << stage.name;
             EXPECT_FALSE (stage.fade (chain.processor).awake) << stage.name;
         }
     }
@@ -214,11 +210,11 @@ TEST (SplitStages, SwitchingOffGlidesOutOver40msThenPassesBitForBit)
 TEST (SplitStages, FadingOutAtTheCrossoverKeepsTheLevel)
 {
     constexpr int kOffAt = 4 * kBlock;
-    constexpr int kGlide = 1920;
-    // One period of the lowest tone, stepped through the fade and a period on.
+    constexpr int kWay = 3 * 1920;
+    // One period of the lowest tone, stepped through the way out and a period on.
     constexpr int kWindow = 600;
     constexpr int kWindowStep = 100;
-    constexpr int kLength = kOffAt + kGlide + 2 * kBlock;
+    constexpr int kLength = kOffAt + kWay + 2 * kBlock;
     const double crossoverHz[] = { 80.0, 5500.0, 130.0 };
 
     for (size_t s = 0; s < std::size (kStages); ++s)
@@ -235,7 +231,7 @@ TEST (SplitStages, FadingOutAtTheCrossoverKeepsTheLevel)
             const float on = chain::peak (output, 0, kOffAt - kWindow, kOffAt);
             const float off = chain::peak (output, 0, kLength - kWindow, kLength);
             float lowest = std::numeric_limits<float>::max();
-            for (int start = kOffAt; start + kWindow <= kOffAt + kGlide + kWindow; start += kWindowStep)
+            for (int start = kOffAt; start + kWindow <= kOffAt + kWay + kWindow; start += kWindowStep)
                 lowest = std::min (lowest, chain::peak (output, 0, start, start + kWindow));
 
             EXPECT_GT (lowest, 0.85f * std::min (on, off)) << stage.name << ", block " << blockSize;
@@ -388,7 +384,7 @@ TEST (SplitStages, EmptyBlockChangesNothing)
         Buffer empty (2, 0);
         (p.*stage.process) (empty, 0);
         EXPECT_FALSE (stage.fade (p).awake) << stage.name;
-        EXPECT_EQ (stage.fade (p).wet.applied(), 0.0f) << stage.name;
+        EXPECT_EQ (stage.fade (p).wetAmount(), 0.0f) << stage.name;
 
         Buffer noChannels (0, kBlock);
         (p.*stage.process) (noChannels, kBlock);

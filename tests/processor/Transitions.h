@@ -83,28 +83,46 @@ inline Action pressing (std::function<void (DorvalinEditor&)> press)
     return [press] (Scene& scene) { press (scene.editor()); };
 }
 
-// A run of the chain on the input: `before` sets the scene before preparation,
-// `change` comes before the block that starts at changeAt (before preparation
-// when changeAt is 0, never when it is negative).
-inline Buffer run (const Transition& t, int blockSize, const Buffer& input, int changeAt)
+// A change made before the block that starts at or after a sample.
+struct Timed
 {
-    chain::Chain chain (kRate, blockSize);
+    int at;
+    Action change;
+};
+
+// A run of the chain on the input at a rate: `before` sets the scene before
+// preparation, each change comes before the first block that starts at or
+// after its sample (before preparation at 0).
+inline Buffer run (const Action& before, const std::vector<Timed>& changes, double rate, int blockSize, const Buffer& input)
+{
+    chain::Chain chain (rate, blockSize);
     Scene scene (chain.processor);
-    t.before (scene);
-    if (changeAt == 0)
-        t.change (scene);
-    chain.processor.prepareToPlay (kRate, blockSize);
+    before (scene);
+    size_t next = 0;
+    for (; next < changes.size() && changes[next].at == 0; ++next)
+        changes[next].change (scene);
+    chain.processor.prepareToPlay (rate, blockSize);
 
     Buffer output (input);
     juce::MidiBuffer midi;
     for (int start = 0; start < output.getNumSamples(); start += blockSize)
     {
-        if (start == changeAt && changeAt > 0)
-            t.change (scene);
+        for (; next < changes.size() && changes[next].at <= start; ++next)
+            changes[next].change (scene);
         Buffer block (output.getArrayOfWritePointers(), 2, start, std::min (blockSize, output.getNumSamples() - start));
         chain.processor.processBlock (block, midi);
     }
     return output;
+}
+
+// A run at 48 kHz with the transition's change before the block that starts at
+// changeAt (before preparation when changeAt is 0, never when it is negative).
+inline Buffer run (const Transition& t, int blockSize, const Buffer& input, int changeAt)
+{
+    std::vector<Timed> changes;
+    if (changeAt >= 0)
+        changes.push_back ({ changeAt, t.change });
+    return run (t.before, changes, kRate, blockSize, input);
 }
 
 // A name gtest accepts: letters, digits and underscores.
