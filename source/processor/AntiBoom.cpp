@@ -56,7 +56,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
 
     if (start == SplitBlock::restart)
     {
-        antiBoomSplit.reset (splitAwayAt (ab.fade.position.applied()));
+        antiBoomSplit.reset (ab.fade.crossoverAway());
         ab.restartDetectors();
     }
 

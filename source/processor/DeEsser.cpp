@@ -104,7 +104,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
     if (start == SplitBlock::restart)
     {
-        deEssSplit.reset (splitAwayAt (de.fade.position.applied()));
+        deEssSplit.reset (de.fade.crossoverAway());
         de.restartDetectors();
     }
 

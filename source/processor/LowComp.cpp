@@ -18,6 +18,17 @@ constexpr double kSureMarginDb = 0.01;
 // reduction reports as 100 dB; an infinite level would otherwise report an
 // infinite one.
 constexpr float kMaxReportedReductionDb = 100.0f;
+
+// The makeup raises the low band by no more than this (5.5 dB at the most).
+constexpr float kMostMakeupDb = 6.0f;
+
+// At the crossover both bands come half a turn from the dry signal, at half
+// its level each, the low one raised by the makeup: under a mix this light the
+// dry signal still outweighs them there, so blending it in or out cannot cancel.
+bool isLightMix (float mix)
+{
+    return 1.0f - mix > mix * 0.5f * (1.0f + dbToGain (kMostMakeupDb));
+}
 } // namespace
 
 void LowCompState::reset()
@@ -39,13 +50,13 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     const int numChannels = std::min (buffer.getNumChannels(), 2);
 
     const auto start = startSplitBlock (lc.fade, on, juce::jlimit (0.0f, 1.0f, eff.lowCompMix), numChannels > 0 && numSamples > 0,
-                                        sampleRate);
+                                        sampleRate, isLightMix);
     if (start == SplitBlock::untouched)
         return;
 
     if (start == SplitBlock::restart)
     {
-        lowCompSplit.reset (splitAwayAt (lc.fade.position.applied()));
+        lowCompSplit.reset (lc.fade.crossoverAway());
         lc.lowCompEnv[0] = lc.lowCompEnv[1] = 0.0f;
     }
 

@@ -16,36 +16,19 @@
 // would cancel there half-way through; the stage therefore never blends the
 // dry signal in or out at its crossover. Its way from off to on has three legs,
 // each taking the glide time:
-//   1. with the crossover at its far frequency, below the voice, where the
-//      bands sum to within a few degrees of the dry signal, the dry signal
-//      crossfades into the bands (left at unity gain);
+//   1. with the crossover at its far frequency, where the bands sum to within
+//      a few degrees of the dry signal, the dry signal crossfades into the
+//      bands (left at unity gain);
 //   2. the crossover moves to its place, the bands still at unity gain, so
 //      they sum to an all-pass of unit gain all the way;
 //   3. the stage's processing fades in inside its bands, and a partial mix
 //      lets the dry signal back in.
 // Switched off it goes the same way back and is dormant once it lands; a
-// switch part-way turns back from where it stands.
+// switch part-way turns back from where it stands. A stage whose mix is so
+// light that the dry signal outweighs its bands even at the crossover cannot
+// cancel there, while its all-pass would: it blends its wet amount in or out
+// with its crossover in place over the whole way instead.
 constexpr float kSplitOn = 3.0f;
-
-// Where a stage standing at `position` blends its bands with the dry signal
-// (mix is its wet amount while on, exactly that at the end of the way).
-inline float splitWetAt (float position, float mix) noexcept
-{
-    return position <= 1.0f ? position : std::min (mix + (1.0f - mix) * std::min (kSplitOn - position, 1.0f), 1.0f);
-}
-
-// How much of its processing a stage standing at `position` applies: 0 leaves
-// its bands at unity gain, 1 (exactly, at the end of the way) all of it.
-inline float splitProcessingAt (float position) noexcept
-{
-    return std::clamp (position - 2.0f, 0.0f, 1.0f);
-}
-
-// Where its crossover stands: 0 at its place, 1 at the far frequency.
-inline float splitAwayAt (float position) noexcept
-{
-    return std::clamp (2.0f - position, 0.0f, 1.0f);
-}
 
 // Where a band-split stage stands on its way between off and on.
 struct SplitFade
@@ -59,8 +42,27 @@ struct SplitFade
     // Off from preparation until the first block with audio, which takes its
     // settings at once.
     bool glidesOnChange = false;
+    // The way under way blends at the crossover's place.
+    bool blendsAtPlace = false;
 
-    float wetAmount() const noexcept { return splitWetAt (position.applied(), mix.applied()); }
+    // How a stage standing at `at` blends its bands with the dry signal (with
+    // the wet amount `wet` while on, exactly that at the end of the way).
+    float wetAt (float at, float wet) const noexcept
+    {
+        if (blendsAtPlace)
+            return wet * (at / kSplitOn);
+        return at <= 1.0f ? at : std::min (wet + (1.0f - wet) * std::min (kSplitOn - at, 1.0f), 1.0f);
+    }
+
+    // How much of its processing it applies: 0 leaves its bands at unity gain,
+    // 1 (exactly, at the end of the way) all of it.
+    float processingAt (float at) const noexcept { return blendsAtPlace ? 1.0f : std::clamp (at - 2.0f, 0.0f, 1.0f); }
+
+    // Where its crossover stands: 0 at its place, 1 at the far frequency.
+    float awayAt (float at) const noexcept { return blendsAtPlace ? 0.0f : std::clamp (2.0f - at, 0.0f, 1.0f); }
+
+    float wetAmount() const noexcept { return wetAt (position.applied(), mix.applied()); }
+    float crossoverAway() const noexcept { return awayAt (position.applied()); }
 };
 
 enum class SplitBlock
@@ -71,9 +73,11 @@ enum class SplitBlock
 };
 
 // Sets where the stage is headed (and its mix while on) and decides what this
-// block does. Every leg takes the glide time, so a switch that turns back
+// block does; a way that starts blends at the crossover's place where the mix
+// it starts or ends at is light. Every leg takes the glide time, so a switch that turns back
 // part-way takes as long to return as it took to get there.
-inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio, double sampleRate)
+inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio, double sampleRate,
+                                   bool (*isLight) (float mix) = [] (float) { return false; })
 {
     if (! hasAudio)
         return SplitBlock::untouched;
@@ -88,7 +92,11 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool h
     if (! glides)
         fade.position.jumpTo (target);
     else if (fade.position.target() != target)
+    {
+        if (! fade.position.isMoving())
+            fade.blendsAtPlace = isLight (fade.mix.target());
         fade.position.glideTo (target, (int) std::lround (std::abs (target - fade.position.applied()) * (float) leg));
+    }
 
     if (! on && ! fade.position.isMoving() && fade.position.applied() == 0.0f)
     {
@@ -139,15 +147,15 @@ struct SplitChunk
             fade.position.advanceEach (processing, length);
             for (int i = 0; i < length; ++i)
             {
-                wets[i] = splitWetAt (processing[i], wets[i]);
-                processing[i] = splitProcessingAt (processing[i]);
+                wets[i] = fade.wetAt (processing[i], wets[i]);
+                processing[i] = fade.processingAt (processing[i]);
             }
         }
 
         float* const lows[2] = { low[0], low[1] };
         float* const highs[2] = { high[0], high[1] };
         const float* right = channels[1] != nullptr ? channels[1] + start : nullptr;
-        bandSplit.splitMovingCrossover (channels[0] + start, right, lows, highs, length, splitAwayAt (fade.position.applied()));
+        bandSplit.splitMovingCrossover (channels[0] + start, right, lows, highs, length, fade.crossoverAway());
     }
 };
 
