@@ -86,14 +86,14 @@ inline Action pressing (std::function<void (DorvalinEditor&)> press)
 // A run of the chain on the input: `before` sets the scene before preparation,
 // `change` comes before the block that starts at changeAt (before preparation
 // when changeAt is 0, never when it is negative).
-inline Buffer run (const Transition& t, int blockSize, const Buffer& input, int changeAt)
+inline Buffer run (const Transition& t, int blockSize, const Buffer& input, int changeAt, double rate = kRate)
 {
-    chain::Chain chain (kRate, blockSize);
+    chain::Chain chain (rate, blockSize);
     Scene scene (chain.processor);
     t.before (scene);
     if (changeAt == 0)
         t.change (scene);
-    chain.processor.prepareToPlay (kRate, blockSize);
+    chain.processor.prepareToPlay (rate, blockSize);
 
     Buffer output (input);
     juce::MidiBuffer midi;
