@@ -23,16 +23,6 @@ namespace
 {
 using namespace transitions;
 
-// The compressor and the detectors downstream settle within this long.
-constexpr int kChangeAt = 2 * 4096;
-constexpr double kAnswerSeconds = 0.25;
-// How far the level may stray outside the held runs.
-constexpr double kMostExcursionDb = 3.0;
-// The click measure's steady stretch and reach (2 ms at 48 kHz).
-constexpr int kBefore = 4096;
-constexpr int kReach = 96;
-constexpr float kDriveEndsDb[] = { 0.0f, 24.0f };
-
 struct Case
 {
     bool plainGains; // the compressor at ratio 1
@@ -46,7 +36,8 @@ struct Case
 std::string caseName (const testing::TestParamInfo<Case>& info)
 {
     const auto& c = info.param;
-    return testName (std::string (c.plainGains ? "ratio 1 " : "") + "makeup " + std::to_string ((int) std::lround (c.makeupFraction * 1000.0f)) + "permille drive "
+    return testName (std::string (c.plainGains ? "ratio 1 " : "") + "makeup "
+                     + std::to_string ((int) std::lround (c.makeupFraction * 1000.0f)) + "permille drive "
                      + (c.driveRises ? "up" : "down") + " sine " + std::to_string ((int) c.sineHz) + " Hz rate "
                      + std::to_string ((int) c.rate) + " block " + std::to_string (c.blockSize));
 }
@@ -58,9 +49,11 @@ void PrintTo (const Case& c, std::ostream* os)
 
 std::vector<Case> cases()
 {
-    // The compressor's look-ahead window and release move the level on their
-    // own under a large move of the drive, as under the same move of the input,
-    // where a small makeup leaves the held runs close together.
+    // At ratio 1 the two gains alone set the level, at either makeup. With the
+    // compressor's own settings its look-ahead window and its release move the
+    // level on their own under a 24 dB move of the drive, as under the same move
+    // of the input (3 dB up and 10 dB down at makeup 0.383, where the held runs
+    // lie close together), so there the rows take full makeup.
     const std::pair<bool, float> settings[] = { { true, 0.383f }, { true, 1.0f }, { false, 1.0f } };
     std::vector<Case> all;
     for (const auto& [plainGains, makeupFraction] : settings)
@@ -71,6 +64,19 @@ std::vector<Case> cases()
                         all.push_back ({ plainGains, makeupFraction, driveRises, sineHz, rate, blockSize });
     return all;
 }
+
+// The compressor and the detectors downstream settle within this long, and
+// the change meets a block boundary at every block size.
+constexpr int kChangeAt = 2 * 4096;
+// How long after the latency the level is measured.
+constexpr double kAnswerSeconds = 0.25;
+// How far the level may stray outside the held runs.
+constexpr double kMostExcursionDb = 3.0;
+// The click measure's steady stretch before the change, and how far either
+// side of a step it takes the signal's level from.
+constexpr double kSteadySeconds = 0.085;
+constexpr double kReachSeconds = 0.002;
+constexpr float kDriveEndsDb[] = { 0.0f, 24.0f };
 
 class DriveMakeupLevel : public testing::TestWithParam<Case>
 {
@@ -87,7 +93,8 @@ TEST_P (DriveMakeupLevel, StaysBetweenTheHeldRunsWithoutAClick)
         scene = both (scene, hostSets ("cp_ratio", 1.0f));
     const Transition t { caseName ({ c, 0 }), scene, hostSets ("cp_drive", toDb) };
 
-    const int through = chain::Chain (c.rate).latency() + (int) std::lround (kAnswerSeconds * c.rate);
+    const auto samples = [&c] (double seconds) { return (int) std::lround (seconds * c.rate); };
+    const int through = chain::Chain (c.rate).latency() + samples (kAnswerSeconds);
     const Buffer input = clicks::lowSine (c.rate, kChangeAt + through, c.sineHz);
     const Buffer changed = run (t, c.blockSize, input, kChangeAt, c.rate);
     const Buffer heldOld = run (t, c.blockSize, input, -1, c.rate);
@@ -95,7 +102,8 @@ TEST_P (DriveMakeupLevel, StaysBetweenTheHeldRunsWithoutAClick)
 
     const auto level = levels::excursion (changed, { &heldOld, &heldNew }, kChangeAt, kChangeAt + through,
                                           levels::windowFor (c.sineHz, c.rate));
-    const float stepRatio = clicks::relativeStepRatio (changed, heldNew, kChangeAt, kBefore, through, kReach);
+    const float stepRatio = clicks::relativeStepRatio (changed, heldNew, kChangeAt, samples (kSteadySeconds), through,
+                                                        samples (kReachSeconds));
     EXPECT_LT (level.dipDb, kMostExcursionDb);
     EXPECT_LT (level.swellDb, kMostExcursionDb);
     EXPECT_LT (stepRatio, clicks::kMostStepRatio);
