@@ -57,12 +57,20 @@ public:
             return;
         }
 
+        scaleInChunks (buffer, numSamples, [this] (float* gains, int length) { advanceEach (gains, length); });
+    }
+
+    // Scales the first numSamples of every channel sample by sample, by the
+    // gains fill (gains, length) writes for each chunk of them in turn.
+    template <typename Fill>
+    static void scaleInChunks (juce::AudioBuffer<float>& buffer, int numSamples, Fill&& fill) noexcept
+    {
         constexpr int kChunk = 64;
         float gains[kChunk];
         for (int start = 0; start < numSamples; start += kChunk)
         {
             const int length = std::min (kChunk, numSamples - start);
-            advanceEach (gains, length);
+            fill (gains, length);
             for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
                 juce::FloatVectorOperations::multiply (buffer.getWritePointer (ch) + start, gains, length);
         }

@@ -313,6 +313,7 @@ void VoiceState::saturate (float* left, float* right, int numSamples)
 void VocalChannelProcessor::prepareVoice (int)
 {
     voice.prepareEqualiser();
+    voice.makeupGain.prepare (voice.voiceLookaheadSamples);
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
 
     // Every glide rests on the parameters; the first block takes its own

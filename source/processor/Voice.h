@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompressorShape.h"
+#include "DelayedGainGlide.h"
 #include "EffectiveSettings.h"
 #include "EqBandGlide.h"
 #include "Filters.h"
@@ -53,8 +54,10 @@ struct VoiceState
     static constexpr double kEqStepsPerDesign = 4.0;
 
     // The drive into the compressor and the makeup after the saturator, in dB.
+    // The makeup takes back a share of the drive, so it moves a look-ahead
+    // after it: when the drive's move comes out of the delay.
     GainGlide driveGain;
-    GainGlide makeupGain;
+    DelayedGainGlide makeupGain;
     // The compressor's curve, and the trim that delays the audio against the
     // detector: a step in the delay jumps the signal.
     Glide<CompressorShape> compressorCurve;

@@ -293,8 +293,9 @@ TEST (Preparation, FirstBlockTakesItsGainsAndCurveAtOnce)
 
     ASSERT_NE (p.eff.voiceDriveDb, p.cpDriveParam->get());
     ASSERT_NE (p.eff.outGainDb, p.outGainParam->get());
-    for (const auto* gain : { &p.inGain, &p.outGain, &p.voice.driveGain, &p.voice.makeupGain })
+    for (const auto* gain : { &p.inGain, &p.outGain, &p.voice.driveGain })
         EXPECT_FALSE (gain->isMoving());
+    EXPECT_FALSE (p.voice.makeupGain.isMoving());
     EXPECT_EQ (p.outGain.gain(), dbToGain (p.eff.outGainDb));
     EXPECT_EQ (p.voice.driveGain.gain(), dbToGain (p.eff.voiceDriveDb));
     EXPECT_FALSE (p.voice.compressorCurve.isMoving());
