@@ -50,7 +50,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     const bool on = depthDb > kMinDepthDb;
     const int numChannels = std::min (buffer.getNumChannels(), 2);
 
-    const auto start = startSplitBlock (ab.fade, on, 1.0f, numChannels > 0 && numSamples > 0, sampleRate);
+    const auto start = startSplitBlock (ab.fade, on, numChannels > 0 && numSamples > 0, sampleRate);
     if (start == SplitBlock::untouched)
         return;
 

@@ -98,7 +98,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
     const bool on = std::min (de.deEssAgcAmount + eff.deEssAmount, kMaxAmount) > kMinAmount;
 
-    const auto start = startSplitBlock (de.fade, on, 1.0f, true, sampleRate);
+    const auto start = startSplitBlock (de.fade, on, true, sampleRate);
     if (start == SplitBlock::untouched)
         return;
 

@@ -19,15 +19,12 @@ constexpr double kSureMarginDb = 0.01;
 // infinite one.
 constexpr float kMaxReportedReductionDb = 100.0f;
 
-// The makeup raises the low band by no more than this (5.5 dB at the most).
-constexpr float kMostMakeupDb = 6.0f;
-
 // At the crossover both bands come half a turn from the dry signal, at half
 // its level each, the low one raised by the makeup: under a mix this light the
 // dry signal still outweighs them there, so blending it in or out cannot cancel.
-bool isLightMix (float mix)
+bool isLightMix (float mix, float makeupDb)
 {
-    return 1.0f - mix > mix * 0.5f * (1.0f + dbToGain (kMostMakeupDb));
+    return 1.0f - mix > mix * 0.5f * (1.0f + dbToGain (makeupDb));
 }
 } // namespace
 
@@ -50,7 +47,7 @@ void VocalChannelProcessor::processLowComp (juce::AudioBuffer<float>& buffer, in
     const int numChannels = std::min (buffer.getNumChannels(), 2);
 
     const auto start = startSplitBlock (lc.fade, on, juce::jlimit (0.0f, 1.0f, eff.lowCompMix), numChannels > 0 && numSamples > 0,
-                                        sampleRate, isLightMix);
+                                        sampleRate, [makeupDb = eff.lowCompMakeupDb] (float mix) { return isLightMix (mix, makeupDb); });
     if (start == SplitBlock::untouched)
         return;
 

@@ -73,11 +73,14 @@ enum class SplitBlock
 };
 
 // Sets where the stage is headed (and its mix while on) and decides what this
-// block does; a way that starts blends at the crossover's place where the mix
-// it starts or ends at is light. Every leg takes the glide time, so a switch that turns back
-// part-way takes as long to return as it took to get there.
-inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio, double sampleRate,
-                                   bool (*isLight) (float mix) = [] (float) { return false; })
+// block does. A way in blends at the crossover's place where isLight says the
+// mix it heads for is light; a mix that crosses from light to heavy or back
+// while the stage is on changes the way, so the stage first goes out the way
+// it came in, its mix held, and then comes back in the other way. Every leg
+// takes the glide time, so a switch that turns back part-way takes as long to
+// return as it took to get there.
+template <typename IsLight>
+SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio, double sampleRate, IsLight isLight)
 {
     if (! hasAudio)
         return SplitBlock::untouched;
@@ -85,18 +88,21 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool h
     const bool glides = fade.glidesOnChange;
     fade.glidesOnChange = true;
     const int leg = glideLength (sampleRate);
-    if (on)
-        fade.mix.setTarget (onMix, leg, glides && fade.awake);
+    const bool out = ! fade.awake || (! fade.position.isMoving() && fade.position.applied() == 0.0f);
+    const bool light = isLight (onMix);
+    const bool changesWay = on && glides && ! out && light != fade.blendsAtPlace;
+    const bool headsIn = on && ! changesWay;
 
-    const float target = on ? kSplitOn : 0.0f;
+    if (headsIn)
+        fade.mix.setTarget (onMix, leg, glides && ! out);
+
+    const float target = headsIn ? kSplitOn : 0.0f;
+    if (! glides || (headsIn && out))
+        fade.blendsAtPlace = light;
     if (! glides)
         fade.position.jumpTo (target);
     else if (fade.position.target() != target)
-    {
-        if (! fade.position.isMoving())
-            fade.blendsAtPlace = isLight (fade.mix.target());
         fade.position.glideTo (target, (int) std::lround (std::abs (target - fade.position.applied()) * (float) leg));
-    }
 
     if (! on && ! fade.position.isMoving() && fade.position.applied() == 0.0f)
     {
@@ -107,6 +113,12 @@ inline SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool h
     const bool wakes = ! fade.awake;
     fade.awake = true;
     return wakes ? SplitBlock::restart : SplitBlock::process;
+}
+
+// startSplitBlock for a stage whose mix is always full.
+inline SplitBlock startSplitBlock (SplitFade& fade, bool on, bool hasAudio, double sampleRate)
+{
+    return startSplitBlock (fade, on, 1.0f, hasAudio, sampleRate, [] (float) { return false; });
 }
 
 // A dry sample moved `amount` of the way to its wet one.
