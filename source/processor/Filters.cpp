@@ -102,6 +102,8 @@ namespace
 using Float2 = float __attribute__ ((vector_size (8)));
 using Float4 = float __attribute__ ((vector_size (16)));
 using Int4 = std::int32_t __attribute__ ((vector_size (16)));
+using Double2 = fastmath::Double2;
+using Long2 = std::int64_t __attribute__ ((vector_size (16)));
 
 constexpr int kMaxPairsPerPass = 4;
 
@@ -122,15 +124,17 @@ void storeState (StereoBiquad& section, int channel, float state1, float state2,
 
 // Where a gliding section's coefficients go over a pass: from what it holds, by
 // one step per sample, to the target, which it holds from then on. (Summed
-// step by step, the last sample comes within a few float steps of the target.)
+// step by step, the last sample comes within a few steps of the target.)
 struct CoefficientGlide
 {
     const float* target;
     int numSamples;
 
-    float step (const StereoBiquad& section, size_t c) const noexcept
+    // The step in the precision it is summed in.
+    template <typename Step = float>
+    Step step (const StereoBiquad& section, size_t c) const noexcept
     {
-        return (target[c] - section.coefficients[c]) / (float) numSamples;
+        return ((Step) target[c] - (Step) section.coefficients[c]) / (Step) numSamples;
     }
 
     void land (StereoBiquad& section) const noexcept
@@ -141,16 +145,28 @@ struct CoefficientGlide
 
 // A lone section over the block, both channels in the two lanes of a vector; the
 // mono pass feeds the second lane zeros and never stores it. A gliding section
-// steps its coefficients before each sample, so the first sample already moves.
+// steps its coefficients before each sample, so the first sample already moves:
+// each one's place on its line is summed in double and rounded to the float the
+// filter runs with. At a high rate a low band's poles sit within a thousandth of
+// the unit circle and its denominator moves by less than a float step per
+// sample; summed in float, such steps were rounded away or up, each coefficient
+// its own way, and put the poles outside the circle for the stretch. A section
+// at rest steps by zero and runs its own float coefficients exactly.
 template <bool stereo, bool gliding>
 void processSection (StereoBiquad& section, const float* target, float* left, float* right, int numSamples,
                      bool flushTinyState)
 {
     std::array<float, 5> c = section.coefficients;
-    std::array<float, 5> steps {};
+    std::array<double, 5> line {};
+    std::array<double, 5> steps {};
     if constexpr (gliding)
+    {
         for (size_t k = 0; k < c.size(); ++k)
-            steps[k] = CoefficientGlide { target, numSamples }.step (section, k);
+        {
+            line[k] = c[k];
+            steps[k] = CoefficientGlide { target, numSamples }.step<double> (section, k);
+        }
+    }
 
     Float2 s1 { section.state1[0], section.state1[1] };
     Float2 s2 { section.state2[0], section.state2[1] };
@@ -158,8 +174,13 @@ void processSection (StereoBiquad& section, const float* target, float* left, fl
     for (int i = 0; i < numSamples; ++i)
     {
         if constexpr (gliding)
+        {
             for (size_t k = 0; k < c.size(); ++k)
-                c[k] += steps[k];
+            {
+                line[k] += steps[k];
+                c[k] = (float) line[k];
+            }
+        }
 
         const Float2 x { left[i], stereo ? right[i] : 0.0f };
         const Float2 y = (x * c[0]) + s1;
@@ -183,6 +204,14 @@ Float4 blend (Int4 mask, Float4 a, Float4 b)
     return (Float4) (((Int4) a & mask) | ((Int4) b & ~mask));
 }
 
+// A coefficient of two sections, once each, in the lanes of a wavefront's vector.
+Float4 inLanes (Double2 pair)
+{
+    const float p = (float) pair[0];
+    const float q = (float) pair[1];
+    return Float4 { p, p, q, q };
+}
+
 // 2 x `pairs` sections over the block as a wavefront: vector v holds sections
 // 2v (lanes 0 and 1: left and right) and 2v + 1 (lanes 2 and 3), and section m
 // works on sample j - m at step j, so every lane of every vector does useful
@@ -190,7 +219,8 @@ Float4 blend (Int4 mask, Float4 a, Float4 b)
 // before. In the first and last steps of the block some sections have no
 // sample: a vector with none is left out, and the lanes of one with a single
 // section at work compute on but keep their state (and, gliding, their
-// coefficients).
+// coefficients). Gliding, the coefficients move as processSection moves them,
+// their lines summed in double once per section.
 template <int pairs, bool stereo, bool gliding>
 void processWavefront (StereoBiquad* const* sections, const float* const* targets, float* left, float* right,
                        int numSamples, bool flushTinyState)
@@ -198,9 +228,12 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
     constexpr auto size = (size_t) pairs;
     constexpr int lag = 2 * pairs - 1;
     Float4 b0[size], b1[size], b2[size], a1[size], a2[size], s1[size], s2[size], y[size];
-    // Each coefficient's step per sample while gliding, in the same lanes.
-    std::array<Float4, 5> steps[size] {};
+    // While gliding, each coefficient's place on its line and its step per
+    // sample, section 2v in lane 0 and section 2v + 1 in lane 1.
+    std::array<Double2, 5> lines[size] {};
+    std::array<Double2, 5> steps[size] {};
     Int4 sectionOfLane[size];
+    Long2 sectionOfPair[size];
 
     for (int v = 0; v < pairs; ++v)
     {
@@ -216,13 +249,17 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
         s2[v] = Float4 { p.state2[0], p.state2[1], q.state2[0], q.state2[1] };
         y[v] = Float4 {};
         sectionOfLane[v] = Int4 { 2 * v, 2 * v, 2 * v + 1, 2 * v + 1 };
+        sectionOfPair[v] = Long2 { 2 * v, 2 * v + 1 };
 
         if constexpr (gliding)
         {
             const CoefficientGlide pGlide { targets[2 * v], numSamples };
             const CoefficientGlide qGlide { targets[2 * v + 1], numSamples };
             for (size_t c = 0; c < 5; ++c)
-                steps[v][c] = lanes (pGlide.step (p, c), qGlide.step (q, c));
+            {
+                lines[v][c] = Double2 { p.coefficients[c], q.coefficients[c] };
+                steps[v][c] = Double2 { pGlide.step<double> (p, c), qGlide.step<double> (q, c) };
+            }
         }
     }
 
@@ -240,9 +277,13 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
             const Int4 working = (j >= sectionOfLane[v]) & (j < numSamples + sectionOfLane[v]);
             if constexpr (gliding)
             {
+                const Long2 pairWorking = (j >= sectionOfPair[v]) & (j < numSamples + sectionOfPair[v]);
                 Float4* coefficients[] = { &b0[v], &b1[v], &b2[v], &a1[v], &a2[v] };
                 for (size_t c = 0; c < 5; ++c)
-                    *coefficients[c] += edge ? blend (working, steps[v][c], Float4 {}) : steps[v][c];
+                {
+                    lines[v][c] += edge ? (Double2) ((Long2) steps[v][c] & pairWorking) : steps[v][c];
+                    *coefficients[c] = inLanes (lines[v][c]);
+                }
             }
 
             const Float4 x = v == 0 ? __builtin_shufflevector (input, y[0], 0, 1, 4, 5)

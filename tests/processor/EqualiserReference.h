@@ -57,21 +57,27 @@ inline Buffer delayedAndEqualised (Equaliser& equaliser, const Buffer& input, in
 
 // The samples through the filter while its coefficients glide in place from
 // the design it holds to the target (five coefficients as the framework holds
-// them): each moves in a straight line, an equal step before every sample, and
-// the filter then holds the target exactly, its tiny states flushed as
-// IirFilter::process leaves them.
+// them): each moves in a straight line, an equal step before every sample
+// summed in double and rounded to the filter's float, and the filter then holds
+// the target exactly, its tiny states flushed as IirFilter::process leaves them.
 inline void glideThrough (IirFilter& filter, const float* target, float* samples, int n)
 {
     constexpr size_t kNumCoefficients = 5;
     float* coefficients = filter.coefficients->getRawCoefficients();
-    float steps[kNumCoefficients];
+    double lines[kNumCoefficients], steps[kNumCoefficients];
     for (size_t c = 0; c < kNumCoefficients; ++c)
-        steps[c] = (target[c] - coefficients[c]) / (float) n;
+    {
+        lines[c] = coefficients[c];
+        steps[c] = ((double) target[c] - (double) coefficients[c]) / (double) n;
+    }
 
     for (int i = 0; i < n; ++i)
     {
         for (size_t c = 0; c < kNumCoefficients; ++c)
-            coefficients[c] += steps[c];
+        {
+            lines[c] += steps[c];
+            coefficients[c] = (float) lines[c];
+        }
         samples[i] = filter.processSample (samples[i]);
     }
 
