@@ -159,12 +159,14 @@ void processSection (StereoBiquad& section, const float* target, float* left, fl
     std::array<float, 5> c = section.coefficients;
     std::array<double, 5> line {};
     std::array<double, 5> steps {};
+    bool moves = false;
     if constexpr (gliding)
     {
         for (size_t k = 0; k < c.size(); ++k)
         {
             line[k] = c[k];
             steps[k] = CoefficientGlide { target, numSamples }.step<double> (section, k);
+            moves = moves || steps[k] != 0.0;
         }
     }
 
@@ -173,7 +175,7 @@ void processSection (StereoBiquad& section, const float* target, float* left, fl
 
     for (int i = 0; i < numSamples; ++i)
     {
-        if constexpr (gliding)
+        if (gliding && moves)
         {
             for (size_t k = 0; k < c.size(); ++k)
             {
@@ -207,9 +209,8 @@ Float4 blend (Int4 mask, Float4 a, Float4 b)
 // A coefficient of two sections, once each, in the lanes of a wavefront's vector.
 Float4 inLanes (Double2 pair)
 {
-    const float p = (float) pair[0];
-    const float q = (float) pair[1];
-    return Float4 { p, p, q, q };
+    const Float2 rounded = __builtin_convertvector (pair, Float2);
+    return __builtin_shufflevector (rounded, rounded, 0, 0, 1, 1);
 }
 
 // 2 x `pairs` sections over the block as a wavefront: vector v holds sections
@@ -234,6 +235,9 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
     std::array<Double2, 5> steps[size] {};
     Int4 sectionOfLane[size];
     Long2 sectionOfPair[size];
+    // Whether either section of the vector glides: one that does not keeps
+    // the coefficients it holds, and its lines are left alone.
+    bool pairGlides[size] {};
 
     for (int v = 0; v < pairs; ++v)
     {
@@ -259,6 +263,7 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
             {
                 lines[v][c] = Double2 { p.coefficients[c], q.coefficients[c] };
                 steps[v][c] = Double2 { pGlide.step<double> (p, c), qGlide.step<double> (q, c) };
+                pairGlides[v] = pairGlides[v] || steps[v][c][0] != 0.0 || steps[v][c][1] != 0.0;
             }
         }
     }
@@ -275,22 +280,22 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
                 continue;
 
             const Int4 working = (j >= sectionOfLane[v]) & (j < numSamples + sectionOfLane[v]);
-            if constexpr (gliding)
+            std::array<Float4, 5> c { b0[v], b1[v], b2[v], a1[v], a2[v] };
+            if (gliding && pairGlides[v])
             {
                 const Long2 pairWorking = (j >= sectionOfPair[v]) & (j < numSamples + sectionOfPair[v]);
-                Float4* coefficients[] = { &b0[v], &b1[v], &b2[v], &a1[v], &a2[v] };
-                for (size_t c = 0; c < 5; ++c)
+                for (size_t k = 0; k < c.size(); ++k)
                 {
-                    lines[v][c] += edge ? (Double2) ((Long2) steps[v][c] & pairWorking) : steps[v][c];
-                    *coefficients[c] = inLanes (lines[v][c]);
+                    lines[v][k] += edge ? (Double2) ((Long2) steps[v][k] & pairWorking) : steps[v][k];
+                    c[k] = inLanes (lines[v][k]);
                 }
             }
 
             const Float4 x = v == 0 ? __builtin_shufflevector (input, y[0], 0, 1, 4, 5)
                                     : __builtin_shufflevector (y[v - 1], y[v], 2, 3, 4, 5);
-            const Float4 out = (x * b0[v]) + s1[v];
-            const Float4 next1 = (x * b1[v]) - (out * a1[v]) + s2[v];
-            const Float4 next2 = (x * b2[v]) - (out * a2[v]);
+            const Float4 out = (x * c[0]) + s1[v];
+            const Float4 next1 = (x * c[1]) - (out * c[3]) + s2[v];
+            const Float4 next2 = (x * c[2]) - (out * c[4]);
 
             if (edge)
             {
