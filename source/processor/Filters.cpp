@@ -102,8 +102,6 @@ namespace
 using Float2 = float __attribute__ ((vector_size (8)));
 using Float4 = float __attribute__ ((vector_size (16)));
 using Int4 = std::int32_t __attribute__ ((vector_size (16)));
-using Double2 = fastmath::Double2;
-using Long2 = std::int64_t __attribute__ ((vector_size (16)));
 
 constexpr int kMaxPairsPerPass = 4;
 
@@ -124,17 +122,15 @@ void storeState (StereoBiquad& section, int channel, float state1, float state2,
 
 // Where a gliding section's coefficients go over a pass: from what it holds, by
 // one step per sample, to the target, which it holds from then on. (Summed
-// step by step, the last sample comes within a few steps of the target.)
+// step by step, the last sample comes within a few float steps of the target.)
 struct CoefficientGlide
 {
     const float* target;
     int numSamples;
 
-    // The step in the precision it is summed in.
-    template <typename Step = float>
-    Step step (const StereoBiquad& section, size_t c) const noexcept
+    float step (const StereoBiquad& section, size_t c) const noexcept
     {
-        return ((Step) target[c] - (Step) section.coefficients[c]) / (Step) numSamples;
+        return (target[c] - section.coefficients[c]) / (float) numSamples;
     }
 
     void land (StereoBiquad& section) const noexcept
@@ -143,30 +139,37 @@ struct CoefficientGlide
     }
 };
 
+// Where a gliding section's coefficient stands after `done` steps: where it
+// started plus the steps done, one rounding for the product and one for the
+// sum, so it keeps within a float step of its line however long the pass. At a
+// high rate a low band's poles sit within a thousandth of the unit circle and
+// its denominator moves by less than a float step per sample: summed step by
+// step, such steps were rounded away or up, each coefficient its own way, and
+// put the poles outside the circle until the pass landed. A section at rest
+// steps by zero and runs its own coefficients exactly.
+template <typename Value>
+Value alongLine (Value start, Value done, Value step) noexcept
+{
+    return start + done * step;
+}
+
 // A lone section over the block, both channels in the two lanes of a vector; the
 // mono pass feeds the second lane zeros and never stores it. A gliding section
-// steps its coefficients before each sample, so the first sample already moves:
-// each one's place on its line is summed in double and rounded to the float the
-// filter runs with. At a high rate a low band's poles sit within a thousandth of
-// the unit circle and its denominator moves by less than a float step per
-// sample; summed in float, such steps were rounded away or up, each coefficient
-// its own way, and put the poles outside the circle for the stretch. A section
-// at rest steps by zero and runs its own float coefficients exactly.
+// steps its coefficients before each sample, so the first sample already moves.
 template <bool stereo, bool gliding>
 void processSection (StereoBiquad& section, const float* target, float* left, float* right, int numSamples,
                      bool flushTinyState)
 {
-    std::array<float, 5> c = section.coefficients;
-    std::array<double, 5> line {};
-    std::array<double, 5> steps {};
+    const std::array<float, 5> start = section.coefficients;
+    std::array<float, 5> c = start;
+    std::array<float, 5> steps {};
     bool moves = false;
     if constexpr (gliding)
     {
         for (size_t k = 0; k < c.size(); ++k)
         {
-            line[k] = c[k];
-            steps[k] = CoefficientGlide { target, numSamples }.step<double> (section, k);
-            moves = moves || steps[k] != 0.0;
+            steps[k] = CoefficientGlide { target, numSamples }.step (section, k);
+            moves = moves || steps[k] != 0.0f;
         }
     }
 
@@ -176,13 +179,8 @@ void processSection (StereoBiquad& section, const float* target, float* left, fl
     for (int i = 0; i < numSamples; ++i)
     {
         if (gliding && moves)
-        {
             for (size_t k = 0; k < c.size(); ++k)
-            {
-                line[k] += steps[k];
-                c[k] = (float) line[k];
-            }
-        }
+                c[k] = alongLine (start[k], (float) (i + 1), steps[k]);
 
         const Float2 x { left[i], stereo ? right[i] : 0.0f };
         const Float2 y = (x * c[0]) + s1;
@@ -206,13 +204,6 @@ Float4 blend (Int4 mask, Float4 a, Float4 b)
     return (Float4) (((Int4) a & mask) | ((Int4) b & ~mask));
 }
 
-// A coefficient of two sections, once each, in the lanes of a wavefront's vector.
-Float4 inLanes (Double2 pair)
-{
-    const Float2 rounded = __builtin_convertvector (pair, Float2);
-    return __builtin_shufflevector (rounded, rounded, 0, 0, 1, 1);
-}
-
 // 2 x `pairs` sections over the block as a wavefront: vector v holds sections
 // 2v (lanes 0 and 1: left and right) and 2v + 1 (lanes 2 and 3), and section m
 // works on sample j - m at step j, so every lane of every vector does useful
@@ -220,8 +211,7 @@ Float4 inLanes (Double2 pair)
 // before. In the first and last steps of the block some sections have no
 // sample: a vector with none is left out, and the lanes of one with a single
 // section at work compute on but keep their state (and, gliding, their
-// coefficients). Gliding, the coefficients move as processSection moves them,
-// their lines summed in double once per section.
+// coefficients). Gliding, the coefficients move as processSection moves them.
 template <int pairs, bool stereo, bool gliding>
 void processWavefront (StereoBiquad* const* sections, const float* const* targets, float* left, float* right,
                        int numSamples, bool flushTinyState)
@@ -229,14 +219,14 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
     constexpr auto size = (size_t) pairs;
     constexpr int lag = 2 * pairs - 1;
     Float4 b0[size], b1[size], b2[size], a1[size], a2[size], s1[size], s2[size], y[size];
-    // While gliding, each coefficient's place on its line and its step per
-    // sample, section 2v in lane 0 and section 2v + 1 in lane 1.
-    std::array<Double2, 5> lines[size] {};
-    std::array<Double2, 5> steps[size] {};
+    // While gliding, each coefficient's step per sample and the steps each
+    // lane's section has taken, in the same lanes; the coefficients above stay
+    // where the pass started.
+    std::array<Float4, 5> steps[size] {};
+    Float4 done[size] {};
     Int4 sectionOfLane[size];
-    Long2 sectionOfPair[size];
     // Whether either section of the vector glides: one that does not keeps
-    // the coefficients it holds, and its lines are left alone.
+    // the coefficients it holds, and takes no steps.
     bool pairGlides[size] {};
 
     for (int v = 0; v < pairs; ++v)
@@ -253,7 +243,6 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
         s2[v] = Float4 { p.state2[0], p.state2[1], q.state2[0], q.state2[1] };
         y[v] = Float4 {};
         sectionOfLane[v] = Int4 { 2 * v, 2 * v, 2 * v + 1, 2 * v + 1 };
-        sectionOfPair[v] = Long2 { 2 * v, 2 * v + 1 };
 
         if constexpr (gliding)
         {
@@ -261,9 +250,10 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
             const CoefficientGlide qGlide { targets[2 * v + 1], numSamples };
             for (size_t c = 0; c < 5; ++c)
             {
-                lines[v][c] = Double2 { p.coefficients[c], q.coefficients[c] };
-                steps[v][c] = Double2 { pGlide.step<double> (p, c), qGlide.step<double> (q, c) };
-                pairGlides[v] = pairGlides[v] || steps[v][c][0] != 0.0 || steps[v][c][1] != 0.0;
+                const float pStep = pGlide.step (p, c);
+                const float qStep = qGlide.step (q, c);
+                steps[v][c] = lanes (pStep, qStep);
+                pairGlides[v] = pairGlides[v] || pStep != 0.0f || qStep != 0.0f;
             }
         }
     }
@@ -283,12 +273,9 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
             std::array<Float4, 5> c { b0[v], b1[v], b2[v], a1[v], a2[v] };
             if (gliding && pairGlides[v])
             {
-                const Long2 pairWorking = (j >= sectionOfPair[v]) & (j < numSamples + sectionOfPair[v]);
+                done[v] = edge ? blend (working, done[v] + 1.0f, done[v]) : done[v] + 1.0f;
                 for (size_t k = 0; k < c.size(); ++k)
-                {
-                    lines[v][k] += edge ? (Double2) ((Long2) steps[v][k] & pairWorking) : steps[v][k];
-                    c[k] = inLanes (lines[v][k]);
-                }
+                    c[k] = alongLine (c[k], done[v], steps[v][k]);
             }
 
             const Float4 x = v == 0 ? __builtin_shufflevector (input, y[0], 0, 1, 4, 5)
