@@ -144,9 +144,9 @@ struct CoefficientGlide
 // sum, so it keeps within a float step of its line however long the pass. At a
 // high rate a low band's poles sit within a thousandth of the unit circle and
 // its denominator moves by less than a float step per sample: summed step by
-// step, such steps were rounded away or up, each coefficient its own way, and
-// put the poles outside the circle until the pass landed. A section at rest
-// steps by zero and runs its own coefficients exactly.
+// step in float, such steps would be rounded away or up, each coefficient its
+// own way, and put the poles outside the circle until the pass lands. A
+// section at rest steps by zero and runs its own coefficients exactly.
 template <typename Value>
 Value alongLine (Value start, Value done, Value step) noexcept
 {
