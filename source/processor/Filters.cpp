@@ -156,6 +156,20 @@ struct CoefficientGlide
     }
 };
 
+// Where a gliding section's coefficient stands after `done` steps: where it
+// started plus the steps done, one rounding for the product and one for the
+// sum, so it keeps within a float step of its line however long the pass. At a
+// high rate a low band's poles sit within a thousandth of the unit circle and
+// its denominator moves by less than a float step per sample: summed step by
+// step in float, such steps would be rounded away or up, each coefficient its
+// own way, and put the poles outside the circle until the pass lands. A
+// section at rest steps by zero and runs its own coefficients exactly.
+template <typename Value>
+Value alongLine (Value start, Value done, Value step) noexcept
+{
+    return start + done * step;
+}
+
 // A lone section over the block, both channels in the two lanes of a vector; the
 // mono pass feeds the second lane zeros and never stores it. A gliding section
 // steps its coefficients before each sample, so the first sample already moves.
@@ -163,20 +177,27 @@ template <bool stereo, bool gliding>
 void processSection (StereoBiquad& section, const float* target, float* left, float* right, int numSamples,
                      bool flushTinyState)
 {
-    std::array<float, 5> c = section.coefficients;
+    const std::array<float, 5> start = section.coefficients;
+    std::array<float, 5> c = start;
     std::array<float, 5> steps {};
+    bool moves = false;
     if constexpr (gliding)
+    {
         for (size_t k = 0; k < c.size(); ++k)
+        {
             steps[k] = CoefficientGlide { target, numSamples }.step (section, k);
+            moves = moves || steps[k] != 0.0f;
+        }
+    }
 
     Float2 s1 { section.state1[0], section.state1[1] };
     Float2 s2 { section.state2[0], section.state2[1] };
 
     for (int i = 0; i < numSamples; ++i)
     {
-        if constexpr (gliding)
+        if (gliding && moves)
             for (size_t k = 0; k < c.size(); ++k)
-                c[k] += steps[k];
+                c[k] = alongLine (start[k], (float) (i + 1), steps[k]);
 
         const Float2 x { left[i], stereo ? right[i] : 0.0f };
         const Float2 y = (x * c[0]) + s1;
@@ -207,7 +228,7 @@ Float4 blend (Int4 mask, Float4 a, Float4 b)
 // before. In the first and last steps of the block some sections have no
 // sample: a vector with none is left out, and the lanes of one with a single
 // section at work compute on but keep their state (and, gliding, their
-// coefficients).
+// coefficients). Gliding, the coefficients move as processSection moves them.
 template <int pairs, bool stereo, bool gliding>
 void processWavefront (StereoBiquad* const* sections, const float* const* targets, float* left, float* right,
                        int numSamples, bool flushTinyState)
@@ -215,9 +236,15 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
     constexpr auto size = (size_t) pairs;
     constexpr int lag = 2 * pairs - 1;
     Float4 b0[size], b1[size], b2[size], a1[size], a2[size], s1[size], s2[size], y[size];
-    // Each coefficient's step per sample while gliding, in the same lanes.
+    // While gliding, each coefficient's step per sample and the steps each
+    // lane's section has taken, in the same lanes; the coefficients above stay
+    // where the pass started.
     std::array<Float4, 5> steps[size] {};
+    Float4 done[size] {};
     Int4 sectionOfLane[size];
+    // Whether either section of the vector glides: one that does not keeps
+    // the coefficients it holds, and takes no steps.
+    bool pairGlides[size] {};
 
     for (int v = 0; v < pairs; ++v)
     {
@@ -239,7 +266,12 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
             const CoefficientGlide pGlide { targets[2 * v], numSamples };
             const CoefficientGlide qGlide { targets[2 * v + 1], numSamples };
             for (size_t c = 0; c < 5; ++c)
-                steps[v][c] = lanes (pGlide.step (p, c), qGlide.step (q, c));
+            {
+                const float pStep = pGlide.step (p, c);
+                const float qStep = qGlide.step (q, c);
+                steps[v][c] = lanes (pStep, qStep);
+                pairGlides[v] = pairGlides[v] || pStep != 0.0f || qStep != 0.0f;
+            }
         }
     }
 
@@ -255,18 +287,19 @@ void processWavefront (StereoBiquad* const* sections, const float* const* target
                 continue;
 
             const Int4 working = (j >= sectionOfLane[v]) & (j < numSamples + sectionOfLane[v]);
-            if constexpr (gliding)
+            std::array<Float4, 5> c { b0[v], b1[v], b2[v], a1[v], a2[v] };
+            if (gliding && pairGlides[v])
             {
-                Float4* coefficients[] = { &b0[v], &b1[v], &b2[v], &a1[v], &a2[v] };
-                for (size_t c = 0; c < 5; ++c)
-                    *coefficients[c] += edge ? blend (working, steps[v][c], Float4 {}) : steps[v][c];
+                done[v] = edge ? blend (working, done[v] + 1.0f, done[v]) : done[v] + 1.0f;
+                for (size_t k = 0; k < c.size(); ++k)
+                    c[k] = alongLine (c[k], done[v], steps[v][k]);
             }
 
             const Float4 x = v == 0 ? __builtin_shufflevector (input, y[0], 0, 1, 4, 5)
                                     : __builtin_shufflevector (y[v - 1], y[v], 2, 3, 4, 5);
-            const Float4 out = (x * b0[v]) + s1[v];
-            const Float4 next1 = (x * b1[v]) - (out * a1[v]) + s2[v];
-            const Float4 next2 = (x * b2[v]) - (out * a2[v]);
+            const Float4 out = (x * c[0]) + s1[v];
+            const Float4 next1 = (x * c[1]) - (out * c[3]) + s2[v];
+            const Float4 next2 = (x * c[2]) - (out * c[4]);
 
             if (edge)
             {

@@ -74,6 +74,8 @@ void processStereoCascade (StereoBiquad* const* sections, int numSections, float
 // A section whose target is what it holds runs exactly as it would at rest. A
 // straight line between two stable biquads stays stable: the region of stable
 // denominators is a triangle, which holds every point between two of its points.
+// Each sample's coefficients keep within a float step of the line, at any rate
+// and over any length of pass.
 void processStereoCascadeGliding (StereoBiquad* const* sections, const float* const* targets, int numSections, float* left,
                                   float* right, int numSamples, bool flushTinyState) noexcept;
 

@@ -106,7 +106,7 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
         if (glide.isMoving())
         {
             eqGliding = true;
-            eqDesignStrides[(size_t) band] = std::max (kEqDesignSamples, (int) (glideSamples * kEqStepsPerDesign / steps));
+            eqDesignStrides[(size_t) band] = designStride (glideSamples, steps);
         }
         else
         {

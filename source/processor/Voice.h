@@ -8,6 +8,7 @@
 #include "GainGlide.h"
 #include "MaxWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -52,6 +53,13 @@ struct VoiceState
     // designs the glide passes.
     static constexpr int kEqDesignSamples = 16;
     static constexpr double kEqStepsPerDesign = 4.0;
+
+    // How many samples apart a band gliding over glideSamples is designed, for
+    // a move of that many click-free steps.
+    static int designStride (int glideSamples, double clickFreeSteps) noexcept
+    {
+        return std::max (kEqDesignSamples, (int) (glideSamples * kEqStepsPerDesign / clickFreeSteps));
+    }
 
     // The drive into the compressor and the makeup after the saturator, in dB.
     // The makeup takes back a share of the drive, so it moves a look-ahead

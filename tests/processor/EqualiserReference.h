@@ -57,21 +57,24 @@ inline Buffer delayedAndEqualised (Equaliser& equaliser, const Buffer& input, in
 
 // The samples through the filter while its coefficients glide in place from
 // the design it holds to the target (five coefficients as the framework holds
-// them): each moves in a straight line, an equal step before every sample, and
-// the filter then holds the target exactly, its tiny states flushed as
-// IirFilter::process leaves them.
+// them): each moves in a straight line, an equal step before every sample (at
+// sample i where it started plus i + 1 steps), and the filter then holds the
+// target exactly, its tiny states flushed as IirFilter::process leaves them.
 inline void glideThrough (IirFilter& filter, const float* target, float* samples, int n)
 {
     constexpr size_t kNumCoefficients = 5;
     float* coefficients = filter.coefficients->getRawCoefficients();
-    float steps[kNumCoefficients];
+    float starts[kNumCoefficients], steps[kNumCoefficients];
     for (size_t c = 0; c < kNumCoefficients; ++c)
+    {
+        starts[c] = coefficients[c];
         steps[c] = (target[c] - coefficients[c]) / (float) n;
+    }
 
     for (int i = 0; i < n; ++i)
     {
         for (size_t c = 0; c < kNumCoefficients; ++c)
-            coefficients[c] += steps[c];
+            coefficients[c] = starts[c] + (float) (i + 1) * steps[c];
         samples[i] = filter.processSample (samples[i]);
     }
 

@@ -442,6 +442,95 @@ TEST (Filters, GlidingCascadeStepsEachCoefficientBeforeEverySample)
     }
 }
 
+// A low band gliding at a high rate follows its straight line as at 48 kHz. At
+// 384 kHz its poles sit within a thousandth of the unit circle and its
+// denominator moves by less than a float step per sample: summed in float, the
+// coefficients strayed off the line and put the poles outside the circle: on
+// 100 Hz and 3 kHz tones these glides peaked 13 to 25 dB above the same glides
+// run in double. Each glide, in stretches of the voice's design spacing
+// between the designs the band passes, keeps its peak within 0.5 dB of the
+// glide run in double, at 48 kHz, at an odd high rate and at 384 kHz.
+TEST (Filters, GlidingLowBandStaysOnItsLineAtEveryRate)
+{
+    using Design = std::array<float, 5>;
+    constexpr double kHeldSeconds = 0.05;
+    constexpr double kMostPeakDb = 0.5;
+
+    struct Case
+    {
+        const char* name;
+        EqBandDesign from, to;
+    };
+    const Case cases[] = {
+        { "frequency 20 Hz to 20 kHz", { 20.0f, 4.25f, 6.0f, 1.0 }, { 20000.0f, 4.25f, 6.0f, 1.0 } },
+        { "frequency 20 kHz to 20 Hz", { 20000.0f, 4.25f, 6.0f, 1.0 }, { 20.0f, 4.25f, 6.0f, 1.0 } },
+        { "Q 0.1 to 10 at 100 Hz", { 100.0f, 0.1f, 6.0f, 1.0 }, { 100.0f, 10.0f, 6.0f, 1.0 } },
+    };
+
+    for (const double rate : { 48000.0, 166600.0, 384000.0 })
+    {
+        const auto designOf = [rate] (const EqBandDesign& d)
+        {
+            double b0, b1, b2, a1, a2;
+            VocalChannelProcessor::rbjBiquad (0, d.frequencyHz, d.q, d.gainDb, rate, b0, b1, b2, a1, a2);
+            return Design { (float) b0, (float) b1, (float) b2, (float) a1, (float) a2 };
+        };
+        const int held = (int) (kHeldSeconds * rate);
+        const int glide = glideLength (rate);
+        const int numSamples = 2 * held + glide;
+        const auto tones = [rate] (int i)
+        { return 0.25f * (float) (std::sin (chain::kTwoPi * 100.0 * i / rate) + std::sin (chain::kTwoPi * 3000.0 * i / rate)); };
+
+        for (const auto& c : cases)
+        {
+            const int stretch = VoiceState::designStride (glide, clickFreeSteps (c.from, c.to));
+            StereoBiquad section;
+            section.coefficients = designOf (c.from);
+            StereoBiquad* sections[] = { &section };
+            std::array<double, 5> line {};
+            std::copy (section.coefficients.begin(), section.coefficients.end(), line.begin());
+            double s1 = 0.0, s2 = 0.0;
+            float peak = 0.0f;
+            double referencePeak = 0.0;
+
+            std::vector<float> samples ((size_t) stretch);
+            for (int start = 0; start < numSamples; start += stretch)
+            {
+                const int n = std::min (stretch, numSamples - start);
+                const double t = juce::jlimit (0.0, 1.0, (double) (start + n - held) / glide);
+                const Design target = designOf (interpolate (c.from, c.to, t));
+                const float* targets[] = { target.data() };
+
+                std::array<double, 5> steps;
+                for (size_t k = 0; k < steps.size(); ++k)
+                    steps[k] = ((double) target[k] - line[k]) / n;
+
+                for (int i = 0; i < n; ++i)
+                {
+                    samples[(size_t) i] = tones (start + i);
+                    for (size_t k = 0; k < steps.size(); ++k)
+                        line[k] += steps[k];
+                    const double x = samples[(size_t) i];
+                    const double y = x * line[0] + s1;
+                    s1 = x * line[1] - y * line[3] + s2;
+                    s2 = x * line[2] - y * line[4];
+                    referencePeak = std::max (referencePeak, std::abs (y));
+                }
+                std::copy (target.begin(), target.end(), line.begin());
+
+                processStereoCascadeGliding (sections, targets, 1, samples.data(), nullptr, n, true);
+                for (int i = 0; i < n; ++i)
+                {
+                    ASSERT_TRUE (std::isfinite (samples[(size_t) i])) << c.name << " at " << rate << " Hz";
+                    peak = std::max (peak, std::abs (samples[(size_t) i]));
+                }
+            }
+
+            EXPECT_NEAR (20.0 * std::log10 (peak / referencePeak), 0.0, kMostPeakDb) << c.name << " at " << rate << " Hz";
+        }
+    }
+}
+
 // The band split gives what the framework's filters give, bit for bit: both
 // bands of each channel as its two sections run sample by sample, over blocks
 // that carry the state on, stereo and mono (a mono block leaves the second
