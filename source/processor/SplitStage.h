@@ -14,8 +14,7 @@
 // How a band-split stage switches. Near its crossover a split's bands sum to an
 // all-pass half a turn out of phase with the dry signal, so a blend of the two
 // would cancel there half-way through; the stage therefore never blends the
-// dry signal in or out at its crossover. Its way from off to on has three legs,
-// each taking the glide time:
+// dry signal in or out at its crossover. Its way from off to on has three legs:
 //   1. with the crossover at its far frequency, where the bands sum to within
 //      a few degrees of the dry signal, the dry signal crossfades into the
 //      bands (left at unity gain);
@@ -28,12 +27,28 @@
 // light that the dry signal outweighs its bands even at the crossover cannot
 // cancel there, while its all-pass would: it blends its wet amount in or out
 // with its crossover in place over the whole way instead.
-constexpr float kSplitOn = 3.0f;
+//
+// The legs' lengths: the crossfade is short, since the bands sum so close to
+// the dry signal; the crossover moves slowly, since it turns the phase of every
+// tone it passes (half a turn at its place), and a fast turn shifts a tone's
+// pitch for a moment, which a blend of the dry signal with the bands further
+// down the chain (the low-band compressor's partial mix) hears as a hole.
+struct SplitWay
+{
+    static constexpr double kBlendSeconds = 0.02;
+    static constexpr double kSweepSeconds = 0.16;
+    static constexpr double kProcessSeconds = 0.03;
+    static constexpr double kSeconds = kBlendSeconds + kSweepSeconds + kProcessSeconds;
+
+    // Where the first two legs end, as shares of the way.
+    static constexpr float kBlendEnds = (float) (kBlendSeconds / kSeconds);
+    static constexpr float kSweepEnds = (float) ((kBlendSeconds + kSweepSeconds) / kSeconds);
+};
 
 // Where a band-split stage stands on its way between off and on.
 struct SplitFade
 {
-    // 0 off, kSplitOn on, the legs in between.
+    // The share of the way the stage stands at: 0 off, 1 on.
     Glide<float> position;
     // The wet amount while on.
     Glide<float> mix;
@@ -50,16 +65,22 @@ struct SplitFade
     float wetAt (float at, float wet) const noexcept
     {
         if (blendsAtPlace)
-            return wet * (at / kSplitOn);
-        return at <= 1.0f ? at : std::min (wet + (1.0f - wet) * std::min (kSplitOn - at, 1.0f), 1.0f);
+            return wet * at;
+        return at <= SplitWay::kBlendEnds ? at / SplitWay::kBlendEnds : std::min (wet + (1.0f - wet) * std::min ((1.0f - at) / (1.0f - SplitWay::kSweepEnds), 1.0f), 1.0f);
     }
 
     // How much of its processing it applies: 0 leaves its bands at unity gain,
     // 1 (exactly, at the end of the way) all of it.
-    float processingAt (float at) const noexcept { return blendsAtPlace ? 1.0f : std::clamp (at - 2.0f, 0.0f, 1.0f); }
+    float processingAt (float at) const noexcept
+    {
+        return blendsAtPlace ? 1.0f : std::clamp ((at - SplitWay::kSweepEnds) / (1.0f - SplitWay::kSweepEnds), 0.0f, 1.0f);
+    }
 
     // Where its crossover stands: 0 at its place, 1 at the far frequency.
-    float awayAt (float at) const noexcept { return blendsAtPlace ? 0.0f : std::clamp (2.0f - at, 0.0f, 1.0f); }
+    float awayAt (float at) const noexcept
+    {
+        return blendsAtPlace ? 0.0f : std::clamp ((SplitWay::kSweepEnds - at) / (SplitWay::kSweepEnds - SplitWay::kBlendEnds), 0.0f, 1.0f);
+    }
 
     float wetAmount() const noexcept { return wetAt (position.applied(), mix.applied()); }
     float crossoverAway() const noexcept { return awayAt (position.applied()); }
@@ -76,9 +97,9 @@ enum class SplitBlock
 // block does. A way in blends at the crossover's place where isLight says the
 // mix it heads for is light; a mix that crosses from light to heavy or back
 // while the stage is on changes the way, so the stage first goes out the way
-// it came in, its mix held, and then comes back in the other way. Every leg
-// takes the glide time, so a switch that turns back part-way takes as long to
-// return as it took to get there.
+// it came in, its mix held, and then comes back in the other way. The way goes
+// at one speed, so a switch that turns back part-way takes as long to return
+// as it took to get there.
 template <typename IsLight>
 SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio, double sampleRate, IsLight isLight)
 {
@@ -87,22 +108,22 @@ SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio
 
     const bool glides = fade.glidesOnChange;
     fade.glidesOnChange = true;
-    const int leg = glideLength (sampleRate);
+    const double way = SplitWay::kSeconds * sampleRate;
     const bool out = ! fade.awake || (! fade.position.isMoving() && fade.position.applied() == 0.0f);
     const bool light = isLight (onMix);
     const bool changesWay = on && glides && ! out && light != fade.blendsAtPlace;
     const bool headsIn = on && ! changesWay;
 
     if (headsIn)
-        fade.mix.setTarget (onMix, leg, glides && ! out);
+        fade.mix.setTarget (onMix, glideLength (sampleRate), glides && ! out);
 
-    const float target = headsIn ? kSplitOn : 0.0f;
+    const float target = headsIn ? 1.0f : 0.0f;
     if (! glides || (headsIn && out))
         fade.blendsAtPlace = light;
     if (! glides)
         fade.position.jumpTo (target);
     else if (fade.position.target() != target)
-        fade.position.glideTo (target, (int) std::lround (std::abs (target - fade.position.applied()) * (float) leg));
+        fade.position.glideTo (target, (int) std::lround (std::abs (target - fade.position.applied()) * way));
 
     if (! on && ! fade.position.isMoving() && fade.position.applied() == 0.0f)
     {
@@ -148,7 +169,7 @@ struct SplitChunk
     // moving on along its way; one channel when the second is null.
     void split (BandSplit& bandSplit, SplitFade& fade, float* const channels[2], int start, int length) noexcept
     {
-        settled = ! fade.position.isMoving() && fade.position.applied() == kSplitOn;
+        settled = ! fade.position.isMoving() && fade.position.applied() == 1.0f;
         fade.mix.advanceEach (wets, length);
         if (settled)
         {

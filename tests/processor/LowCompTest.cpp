@@ -83,10 +83,10 @@ TEST (LowComp, BassInOneChannelGivesBothChannelsTheSameGain)
     EXPECT_NEAR (output.getSample (1, 2 * kSecond - 1) / right, expected, kRatioTolerance);
 }
 
-// Leaving SIMPLE mode switches the stage off: it makes its way out over 120 ms,
-// reporting no reduction although it still compresses through the first leg
-// (the bands of this steady level then sum to it), then the audio passes bit
-// for bit.
+// Leaving SIMPLE mode switches the stage off: it makes its way out, reporting
+// no reduction although it still compresses while its processing fades (the
+// bands of this steady level then sum to it), then the audio passes bit for
+// bit.
 TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
 {
     chain::Chain chain;
@@ -97,8 +97,8 @@ TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
     EXPECT_NEAR (p.lowCompGrDb, 20.0f / 3.0f, 0.001f);
 
     chain.set ("ui_mode", 1.0f);
-    const int leg = glideLength (48000.0);
-    const int landed = 3 * leg - 1;
+    const int processing = (int) std::lround (SplitWay::kProcessSeconds * 48000.0);
+    const int landed = (int) std::lround (SplitWay::kSeconds * 48000.0) - 1;
     const Buffer input = levels (x, x, landed + 2 * chain.blockSize());
     const Buffer output = chain::runStage (chain, kLowCompStage, input);
 
@@ -106,7 +106,7 @@ TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
     EXPECT_FALSE (p.lowComp.fade.awake);
     EXPECT_EQ (p.lowComp.fade.wetAmount(), 0.0f);
     EXPECT_NE (output.getSample (0, 0), x);
-    EXPECT_NE (output.getSample (0, leg - 2), x);
+    EXPECT_NE (output.getSample (0, processing - 2), x);
     for (int ch = 0; ch < 2; ++ch)
         EXPECT_TRUE (split_stage::bitForBit (output, input, ch, landed, input.getNumSamples()));
 }

@@ -9,7 +9,7 @@
 #include <map>
 
 // The life cycle the anti-boom, de-esser and low-band compressor share: dormant
-// (bit for bit), switched on (fresh state, making its way in over 120 ms),
+// (bit for bit), switched on (fresh state, making its way in over 210 ms),
 // running, switched off (running on while it makes its way out), dormant
 // again. The way takes a step before each sample, so its first sample already
 // moves and its last one lands, at any block size.
@@ -105,7 +105,7 @@ TEST (SplitStages, DormantStagePassesAudioBitForBit)
 }
 
 // Switched on again after it went dormant, the stage starts from cleared
-// filters and detectors and makes its way in over three glide times: from its
+// filters and detectors and makes its way in: from its
 // first sample it moves, and once it is in it gives what a freshly prepared
 // stage on from its first block gives (which takes its settings at once). The
 // signal is 20 dB quieter when the stage comes back than when it last ran, so
@@ -113,18 +113,18 @@ TEST (SplitStages, DormantStagePassesAudioBitForBit)
 TEST (SplitStages, SwitchingOnStartsFreshAndMakesItsWayIn)
 {
     constexpr int kOnAt = 6 * kBlock;
-    constexpr int kWay = 3 * 1920;
+    const int way = (int) std::lround (SplitWay::kSeconds * 48000.0);
     // Long enough after the way for the detectors' releases to forget it.
     constexpr int kSettle = 9600;
-    constexpr int kLength = kOnAt + kWay + kSettle + kBlock;
+    const int length = kOnAt + way + kSettle + kBlock;
 
     for (const auto& stage : kStages)
     {
         for (const int blockSize : kBlockSizes)
         {
-            Buffer input = voiceLike (kLength);
+            Buffer input = voiceLike (length);
             for (int ch = 0; ch < 2; ++ch)
-                input.applyGain (ch, kOnAt, kLength - kOnAt, 0.1f);
+                input.applyGain (ch, kOnAt, length - kOnAt, 0.1f);
 
             // On, off (on its way out, dormant), then on again.
             chain::Chain switching (48000.0, blockSize);
@@ -139,7 +139,7 @@ TEST (SplitStages, SwitchingOnStartsFreshAndMakesItsWayIn)
 
             chain::Chain fresh (48000.0, blockSize);
             split_stage::prepareNeutral (fresh);
-            const Buffer tail = chain::slice (input, kOnAt, kLength - kOnAt);
+            const Buffer tail = chain::slice (input, kOnAt, length - kOnAt);
             float wetAfterFirstBlock = -1.0f;
             const Buffer fullyOn = runSwitched (fresh, stage, tail,
                                                 [&] (int b)
@@ -149,11 +149,11 @@ TEST (SplitStages, SwitchingOnStartsFreshAndMakesItsWayIn)
                                                     return true;
                                                 });
             EXPECT_EQ (wetAfterFirstBlock, stage.onWet) << stage.name << ", block " << blockSize;
-            const Buffer out = chain::slice (output, kOnAt, kLength - kOnAt);
+            const Buffer out = chain::slice (output, kOnAt, length - kOnAt);
 
             float largestError = 0.0f;
             for (int ch = 0; ch < 2; ++ch)
-                for (int i = kWay + kSettle; i < tail.getNumSamples(); ++i)
+                for (int i = way + kSettle; i < tail.getNumSamples(); ++i)
                     largestError = std::max (largestError, std::abs (out.getSample (ch, i) - fullyOn.getSample (ch, i)));
 
             EXPECT_LT (largestError, 1.0e-4f) << stage.name << ", block " << blockSize;
@@ -162,22 +162,22 @@ TEST (SplitStages, SwitchingOnStartsFreshAndMakesItsWayIn)
     }
 }
 
-// Switched off, the stage runs on while it makes its way out over three glide
-// times: its mark on the audio shrinks all the way, and once it has landed the
+// Switched off, the stage runs on while it makes its way out:
+// its mark on the audio shrinks all the way, and once it has landed the
 // audio passes bit for bit and the stage is dormant.
 TEST (SplitStages, SwitchingOffMakesItsWayOutThenPassesBitForBit)
 {
     constexpr int kOffAt = 4 * kBlock;
-    constexpr int kWay = 3 * 1920;
-    constexpr int kLanded = kOffAt + kWay - 1;
-    constexpr int kLength = kOffAt + kWay + 2 * kBlock;
+    const int way = (int) std::lround (SplitWay::kSeconds * 48000.0);
+    const int landed = kOffAt + way - 1;
+    const int length = kOffAt + way + 2 * kBlock;
     constexpr int kStretch = 192;
 
     for (const auto& stage : kStages)
     {
         for (const int blockSize : kBlockSizes)
         {
-            const Buffer input = voiceLike (kLength);
+            const Buffer input = voiceLike (length);
             chain::Chain chain (48000.0, blockSize);
             split_stage::prepareNeutral (chain);
             const Buffer output = split_stage::runBlocks (chain, stage.process, input,
@@ -185,15 +185,15 @@ TEST (SplitStages, SwitchingOffMakesItsWayOutThenPassesBitForBit)
 
             Buffer difference (output);
             for (int ch = 0; ch < 2; ++ch)
-                difference.addFrom (ch, 0, input, ch, 0, kLength, -1.0f);
+                difference.addFrom (ch, 0, input, ch, 0, length, -1.0f);
 
             for (int ch = 0; ch < 2; ++ch)
             {
-                EXPECT_LT (chain::rms (difference, ch, kLanded - kStretch, kLanded),
+                EXPECT_LT (chain::rms (difference, ch, landed - kStretch, landed),
                            0.15f * chain::rms (difference, ch, kOffAt, kOffAt + kStretch))
                     << stage.name << ", block " << blockSize;
-                EXPECT_FALSE (split_stage::bitForBit (output, input, ch, kLanded - 64, kLanded)) << stage.name << ", block " << blockSize;
-                EXPECT_TRUE (split_stage::bitForBit (output, input, ch, kLanded, kLength)) << stage.name << ", block " << blockSize;
+                EXPECT_FALSE (split_stage::bitForBit (output, input, ch, landed - 64, landed)) << stage.name << ", block " << blockSize;
+                EXPECT_TRUE (split_stage::bitForBit (output, input, ch, landed, length)) << stage.name << ", block " << blockSize;
             }
 
             EXPECT_EQ (stage.fade (chain.processor).wetAmount(), 0.0f) << stage.name;
@@ -210,17 +210,17 @@ TEST (SplitStages, SwitchingOffMakesItsWayOutThenPassesBitForBit)
 TEST (SplitStages, FadingOutAtTheCrossoverKeepsTheLevel)
 {
     constexpr int kOffAt = 4 * kBlock;
-    constexpr int kWay = 3 * 1920;
+    const int way = (int) std::lround (SplitWay::kSeconds * 48000.0);
     // One period of the lowest tone, stepped through the way out and a period on.
     constexpr int kWindow = 600;
     constexpr int kWindowStep = 100;
-    constexpr int kLength = kOffAt + kWay + 2 * kBlock;
+    const int length = kOffAt + way + 2 * kBlock;
     const double crossoverHz[] = { 80.0, 5500.0, 130.0 };
 
     for (size_t s = 0; s < std::size (kStages); ++s)
     {
         const auto& stage = kStages[s];
-        const Buffer input = split_stage::tones ({ { crossoverHz[s], split_stage::dbfs (-40.0f) } }, kLength);
+        const Buffer input = split_stage::tones ({ { crossoverHz[s], split_stage::dbfs (-40.0f) } }, length);
 
         for (const int blockSize : kBlockSizes)
         {
@@ -229,9 +229,9 @@ TEST (SplitStages, FadingOutAtTheCrossoverKeepsTheLevel)
             const Buffer output = runSwitched (chain, stage, input, [&] (int b) { return b * blockSize < kOffAt; });
 
             const float on = chain::peak (output, 0, kOffAt - kWindow, kOffAt);
-            const float off = chain::peak (output, 0, kLength - kWindow, kLength);
+            const float off = chain::peak (output, 0, length - kWindow, length);
             float lowest = std::numeric_limits<float>::max();
-            for (int start = kOffAt; start + kWindow <= kOffAt + kWay + kWindow; start += kWindowStep)
+            for (int start = kOffAt; start + kWindow <= kOffAt + way + kWindow; start += kWindowStep)
                 lowest = std::min (lowest, chain::peak (output, 0, start, start + kWindow));
 
             EXPECT_GT (lowest, 0.85f * std::min (on, off)) << stage.name << ", block " << blockSize;
