@@ -18,7 +18,7 @@ struct AntiBoomState
     // The largest cut: a new depth glides in, since the cut's attack would
     // follow a step within a millisecond.
     Glide<float> depthDb;
-    SplitFade fade;
+    SplitFade fade { kLowSplitWay };
 
     void reset();
 

@@ -15,7 +15,7 @@ struct DeEsserState
     // block's end, and a strength set for the stage glides in.
     Glide<float> appliedAgcAmount;
     Glide<float> setAmount;
-    SplitFade fade;
+    SplitFade fade { kDeEsserWay };
     float deEssCutDb = 0.0f;
     float deEssFullEnv[2] = {};
     float deEssHighEnv[2] = {};

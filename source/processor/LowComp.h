@@ -11,7 +11,7 @@ struct LowCompState
     // The makeup scales the low band at once, so a new one glides in; the mix
     // is the fade's wet amount.
     GainGlide makeup;
-    SplitFade fade;
+    SplitFade fade { kLowSplitWay };
 
     void reset();
 };

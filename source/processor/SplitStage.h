@@ -27,27 +27,43 @@
 // light that the dry signal outweighs its bands even at the crossover cannot
 // cancel there, while its all-pass would: it blends its wet amount in or out
 // with its crossover in place over the whole way instead.
-//
-// The legs' lengths: the crossfade is short, since the bands sum so close to
-// the dry signal; the crossover moves slowly, since it turns the phase of every
-// tone it passes (half a turn at its place), and a fast turn shifts a tone's
-// pitch for a moment, which a blend of the dry signal with the bands further
-// down the chain (the low-band compressor's partial mix) hears as a hole.
+
+// How long each leg of a stage's way takes.
 struct SplitWay
 {
-    static constexpr double kBlendSeconds = 0.02;
-    static constexpr double kSweepSeconds = 0.16;
-    static constexpr double kProcessSeconds = 0.03;
-    static constexpr double kSeconds = kBlendSeconds + kSweepSeconds + kProcessSeconds;
-
-    // Where the first two legs end, as shares of the way.
-    static constexpr float kBlendEnds = (float) (kBlendSeconds / kSeconds);
-    static constexpr float kSweepEnds = (float) ((kBlendSeconds + kSweepSeconds) / kSeconds);
+    double blendSeconds;
+    double sweepSeconds;
+    double processSeconds;
 };
+
+// The low splits' crossfade is short, since their bands sum so close to the dry
+// signal there; their crossover moves slowly, since it turns the phase of every
+// low tone it passes (half a turn at its place), and a fast turn shifts a
+// tone's pitch for a moment, which the low-band compressor's partial mix of the
+// dry signal with its bands further down the chain hears as a hole.
+constexpr SplitWay kLowSplitWay { 0.02, 0.16, 0.03 };
+
+// The de-esser's crossover turns only the voice's highs, which nothing further
+// down the chain splits again; it moves fast, so that a tone half a turn from
+// the dry signal of a partial dry/wet blend passes that point at once.
+constexpr SplitWay kDeEsserWay { 0.02, 0.04, 0.03 };
 
 // Where a band-split stage stands on its way between off and on.
 struct SplitFade
 {
+    explicit SplitFade (const SplitWay& way) noexcept
+        : seconds (way.blendSeconds + way.sweepSeconds + way.processSeconds),
+          blendEnds ((float) (way.blendSeconds / seconds)),
+          sweepEnds ((float) ((way.blendSeconds + way.sweepSeconds) / seconds))
+    {
+    }
+
+    // How long the whole way takes.
+    double seconds;
+    // Where its first two legs end, as shares of the way.
+    float blendEnds;
+    float sweepEnds;
+
     // The share of the way the stage stands at: 0 off, 1 on.
     Glide<float> position;
     // The wet amount while on.
@@ -66,20 +82,20 @@ struct SplitFade
     {
         if (blendsAtPlace)
             return wet * at;
-        return at <= SplitWay::kBlendEnds ? at / SplitWay::kBlendEnds : std::min (wet + (1.0f - wet) * std::min ((1.0f - at) / (1.0f - SplitWay::kSweepEnds), 1.0f), 1.0f);
+        return at <= blendEnds ? at / blendEnds : std::min (wet + (1.0f - wet) * std::min ((1.0f - at) / (1.0f - sweepEnds), 1.0f), 1.0f);
     }
 
     // How much of its processing it applies: 0 leaves its bands at unity gain,
     // 1 (exactly, at the end of the way) all of it.
     float processingAt (float at) const noexcept
     {
-        return blendsAtPlace ? 1.0f : std::clamp ((at - SplitWay::kSweepEnds) / (1.0f - SplitWay::kSweepEnds), 0.0f, 1.0f);
+        return blendsAtPlace ? 1.0f : std::clamp ((at - sweepEnds) / (1.0f - sweepEnds), 0.0f, 1.0f);
     }
 
     // Where its crossover stands: 0 at its place, 1 at the far frequency.
     float awayAt (float at) const noexcept
     {
-        return blendsAtPlace ? 0.0f : std::clamp ((SplitWay::kSweepEnds - at) / (SplitWay::kSweepEnds - SplitWay::kBlendEnds), 0.0f, 1.0f);
+        return blendsAtPlace ? 0.0f : std::clamp ((sweepEnds - at) / (sweepEnds - blendEnds), 0.0f, 1.0f);
     }
 
     float wetAmount() const noexcept { return wetAt (position.applied(), mix.applied()); }
@@ -94,12 +110,12 @@ enum class SplitBlock
 };
 
 // Sets where the stage is headed (and its mix while on) and decides what this
-// block does. A way in blends at the crossover's place where isLight says the
-// mix it heads for is light; a mix that crosses from light to heavy or back
-// while the stage is on changes the way, so the stage first goes out the way
-// it came in, its mix held, and then comes back in the other way. The way goes
-// at one speed, so a switch that turns back part-way takes as long to return
-// as it took to get there.
+// block does. A way that starts from either end blends at the crossover's
+// place where isLight says the mix the stage stands at or heads for is light.
+// (A mix that moves while the stage is on glides in place, through the same
+// sounds as the mixes between, as a wet amount does.) The way goes at one
+// speed, so a switch that turns back part-way takes as long to return as it
+// took to get there.
 template <typename IsLight>
 SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio, double sampleRate, IsLight isLight)
 {
@@ -108,22 +124,21 @@ SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio
 
     const bool glides = fade.glidesOnChange;
     fade.glidesOnChange = true;
-    const double way = SplitWay::kSeconds * sampleRate;
-    const bool out = ! fade.awake || (! fade.position.isMoving() && fade.position.applied() == 0.0f);
-    const bool light = isLight (onMix);
-    const bool changesWay = on && glides && ! out && light != fade.blendsAtPlace;
-    const bool headsIn = on && ! changesWay;
+    if (on)
+        fade.mix.setTarget (onMix, glideLength (sampleRate), glides && fade.awake);
 
-    if (headsIn)
-        fade.mix.setTarget (onMix, glideLength (sampleRate), glides && ! out);
-
-    const float target = headsIn ? 1.0f : 0.0f;
-    if (! glides || (headsIn && out))
-        fade.blendsAtPlace = light;
+    const float target = on ? 1.0f : 0.0f;
     if (! glides)
+    {
         fade.position.jumpTo (target);
+        fade.blendsAtPlace = isLight (fade.mix.target());
+    }
     else if (fade.position.target() != target)
-        fade.position.glideTo (target, (int) std::lround (std::abs (target - fade.position.applied()) * way));
+    {
+        if (! fade.position.isMoving())
+            fade.blendsAtPlace = isLight (fade.mix.target());
+        fade.position.glideTo (target, (int) std::lround (std::abs (target - fade.position.applied()) * fade.seconds * sampleRate));
+    }
 
     if (! on && ! fade.position.isMoving() && fade.position.applied() == 0.0f)
     {

@@ -97,8 +97,8 @@ TEST (LowComp, SwitchedOffItReportsNoReductionAndThenStandsAside)
     EXPECT_NEAR (p.lowCompGrDb, 20.0f / 3.0f, 0.001f);
 
     chain.set ("ui_mode", 1.0f);
-    const int processing = (int) std::lround (SplitWay::kProcessSeconds * 48000.0);
-    const int landed = (int) std::lround (SplitWay::kSeconds * 48000.0) - 1;
+    const int processing = (int) std::lround (kLowSplitWay.processSeconds * 48000.0);
+    const int landed = (int) std::lround (p.lowComp.fade.seconds * 48000.0) - 1;
     const Buffer input = levels (x, x, landed + 2 * chain.blockSize());
     const Buffer output = chain::runStage (chain, kLowCompStage, input);
 

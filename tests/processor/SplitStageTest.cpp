@@ -29,15 +29,22 @@ struct Stage
     void (*switchTo) (VocalChannelProcessor&, bool on);
     SplitFade& (*fade) (VocalChannelProcessor&);
     float onWet;
+    SplitWay way;
 };
+
+// How many samples at 48 kHz a stage's way takes.
+int waySamples (const SplitWay& way)
+{
+    return (int) std::lround (SplitFade (way).seconds * 48000.0);
+}
 
 const Stage kStages[] = {
     { "anti-boom", &VocalChannelProcessor::processAntiBoom,
       [] (VocalChannelProcessor& p, bool on) { p.antiBoomDepthDb = on ? 10.0f : 0.0f; },
-      [] (VocalChannelProcessor& p) -> SplitFade& { return p.antiBoom.fade; }, 1.0f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.antiBoom.fade; }, 1.0f, kLowSplitWay },
     { "de-esser", &VocalChannelProcessor::processDeEsser,
       [] (VocalChannelProcessor& p, bool on) { p.eff.deEssAmount = on ? 1.0f : 0.0f; },
-      [] (VocalChannelProcessor& p) -> SplitFade& { return p.deEsser.fade; }, 1.0f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.deEsser.fade; }, 1.0f, kDeEsserWay },
     { "low-band compressor", &VocalChannelProcessor::processLowComp,
       [] (VocalChannelProcessor& p, bool on)
       {
@@ -45,7 +52,7 @@ const Stage kStages[] = {
           p.eff.lowCompMix = 0.6f;
           p.eff.lowCompMakeupDb = 5.5f;
       },
-      [] (VocalChannelProcessor& p) -> SplitFade& { return p.lowComp.fade; }, 0.6f },
+      [] (VocalChannelProcessor& p) -> SplitFade& { return p.lowComp.fade; }, 0.6f, kLowSplitWay },
 };
 
 // Bass, sibilance and a little noise: every stage has something to act on.
@@ -113,7 +120,7 @@ TEST (SplitStages, DormantStagePassesAudioBitForBit)
 TEST (SplitStages, SwitchingOnStartsFreshAndMakesItsWayIn)
 {
     constexpr int kOnAt = 6 * kBlock;
-    const int way = (int) std::lround (SplitWay::kSeconds * 48000.0);
+    const int way = waySamples (kLowSplitWay);
     // Long enough after the way for the detectors' releases to forget it.
     constexpr int kSettle = 9600;
     const int length = kOnAt + way + kSettle + kBlock;
@@ -168,13 +175,12 @@ TEST (SplitStages, SwitchingOnStartsFreshAndMakesItsWayIn)
 TEST (SplitStages, SwitchingOffMakesItsWayOutThenPassesBitForBit)
 {
     constexpr int kOffAt = 4 * kBlock;
-    const int way = (int) std::lround (SplitWay::kSeconds * 48000.0);
-    const int landed = kOffAt + way - 1;
-    const int length = kOffAt + way + 2 * kBlock;
+    const int length = kOffAt + waySamples (kLowSplitWay) + 2 * kBlock;
     constexpr int kStretch = 192;
 
     for (const auto& stage : kStages)
     {
+        const int landed = kOffAt + waySamples (stage.way) - 1;
         for (const int blockSize : kBlockSizes)
         {
             const Buffer input = voiceLike (length);
@@ -210,7 +216,7 @@ TEST (SplitStages, SwitchingOffMakesItsWayOutThenPassesBitForBit)
 TEST (SplitStages, FadingOutAtTheCrossoverKeepsTheLevel)
 {
     constexpr int kOffAt = 4 * kBlock;
-    const int way = (int) std::lround (SplitWay::kSeconds * 48000.0);
+    const int way = waySamples (kLowSplitWay);
     // One period of the lowest tone, stepped through the way out and a period on.
     constexpr int kWindow = 600;
     constexpr int kWindowStep = 100;

@@ -1,0 +1,434 @@
+// A band-split stage (boom cut at 80 Hz, de-esser at 5.5 kHz, low-band
+// compressor at 130 Hz) switched on or off, or turned back 5 or 20 ms after,
+// passes from one held sound to the other without a hole or a swell: on sines
+// at its crossover, an octave either side, 100 Hz and 11 kHz, every window of
+// whole periods (at least 10 ms) from the change until the switch has landed
+// stays within 3 dB of the runs held at either setting, and no step clicks.
+// The stages are measured on their own, then in the whole chain through every
+// setting that switches them; and at rates from 8 to 384 kHz a stage switched
+// every block stays stable.
+//
+// With DORVALIN_PRINT_LEVELS set, every run also prints a line
+// "levels<TAB>row<TAB>rate<TAB>block<TAB>sine Hz<TAB>run<TAB>dip dB<TAB>swell dB<TAB>step ratio".
+#include "SplitStageRun.h"
+#include "Transitions.h"
+#include "support/Clicks.h"
+#include "support/Levels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace
+{
+using namespace transitions;
+
+constexpr double kMostExcursionDb = 3.0;
+constexpr double kTurnBackSeconds[] = { 0.005, 0.02 };
+constexpr double kRates[] = { 44100.0, 48000.0 };
+constexpr int kBlockSizes[] = { 1, 64, 512 };
+// How far either side of a step the signal's level is taken from.
+constexpr double kReachSeconds = 0.002;
+
+const std::vector<double> kBoomCutSines = { 40.0, 80.0, 160.0, 100.0, 11000.0 };
+const std::vector<double> kDeEsserSines = { 2750.0, 5500.0, 11000.0, 100.0 };
+const std::vector<double> kLowCompSines = { 65.0, 130.0, 260.0, 100.0, 11000.0 };
+const std::vector<double> kEverySine = { 40.0, 65.0, 80.0, 100.0, 130.0, 160.0, 260.0, 2750.0, 5500.0, 11000.0 };
+
+float sineAmplitude()
+{
+    return std::pow (10.0f, -18.0f / 20.0f);
+}
+
+// One way through a switch between two settings: which setting holds before
+// the change, when the setting changes (to the other one each time), and which
+// held run it ends at.
+struct Way
+{
+    std::string name;
+    bool startsAtSecond;
+    std::vector<int> changes;
+};
+
+std::vector<Way> waysThrough (int changeAt, double rate)
+{
+    std::vector<Way> ways = { { "on", false, { changeAt } }, { "back", true, { changeAt } } };
+    for (const double seconds : kTurnBackSeconds)
+    {
+        const int turnAt = changeAt + (int) (seconds * rate);
+        const auto ms = std::to_string ((int) (seconds * 1000.0)) + " ms";
+        ways.push_back ({ "on, back after " + ms, false, { changeAt, turnAt } });
+        ways.push_back ({ "back, on after " + ms, true, { changeAt, turnAt } });
+    }
+    return ways;
+}
+
+bool endsAtSecond (const Way& way)
+{
+    return way.startsAtSecond != (way.changes.size() % 2 == 1);
+}
+
+// The level and step measures of one run against the runs held at either
+// setting, printed when asked; `holdsLevel` false leaves the level unchecked.
+void expectSmooth (const std::string& row, double rate, int blockSize, double hz, const Way& way, const Buffer& output,
+                   const Buffer& heldFirst, const Buffer& heldSecond, int changeAt, int end, bool holdsLevel = true)
+{
+    const auto excursion = levels::excursion (output, { &heldFirst, &heldSecond }, changeAt, end, levels::windowFor (hz, rate));
+    const float ratio = clicks::relativeStepRatio (output, endsAtSecond (way) ? heldSecond : heldFirst, changeAt, changeAt / 2,
+                                                   end - changeAt, (int) (kReachSeconds * rate));
+    if (std::getenv ("DORVALIN_PRINT_LEVELS") != nullptr)
+        std::cout << "levels\t" << row << '\t' << rate << '\t' << blockSize << '\t' << hz << '\t' << way.name << '\t'
+                  << excursion.dipDb << '\t' << excursion.swellDb << '\t' << ratio << '\n';
+
+    if (holdsLevel)
+    {
+        EXPECT_LE (excursion.dipDb, kMostExcursionDb) << way.name << ", " << hz << " Hz";
+        EXPECT_LE (excursion.swellDb, kMostExcursionDb) << way.name << ", " << hz << " Hz";
+    }
+    EXPECT_LE (ratio, clicks::kMostStepRatio) << way.name << ", " << hz << " Hz";
+}
+
+//==============================================================================
+// The stages on their own, between the settings the two pages give them.
+struct StageSwitch
+{
+    std::string name;
+    chain::StageFunction process;
+    // Puts the stage at its first setting or its second.
+    std::function<void (VocalChannelProcessor&, bool second)> set;
+    std::vector<double> sines;
+};
+
+void setLowComp (VocalChannelProcessor& p, bool on, float mix, float makeupDb)
+{
+    p.eff.lowCompEnabled = on;
+    p.eff.lowCompMix = mix;
+    p.eff.lowCompMakeupDb = makeupDb;
+}
+
+std::vector<StageSwitch> stageSwitches()
+{
+    std::vector<StageSwitch> all;
+    for (const float depthDb : { 10.0f, 16.0f })
+        all.push_back ({ "boom cut off to " + std::to_string ((int) depthDb) + " dB", &VocalChannelProcessor::processAntiBoom,
+                         [depthDb] (VocalChannelProcessor& p, bool second) { p.antiBoomDepthDb = second ? depthDb : 0.0f; },
+                         kBoomCutSines });
+    for (const float strength : { 0.2f, 1.0f, 1.5f })
+        all.push_back ({ "de-esser off to " + std::to_string (strength), &VocalChannelProcessor::processDeEsser,
+                         [strength] (VocalChannelProcessor& p, bool second) { p.eff.deEssAmount = second ? strength : 0.0f; },
+                         kDeEsserSines });
+
+    // Mixes the SIMPLE page gives the low-band compressor: light and heavy ones
+    // with its full makeup, and MAX's full mix with less.
+    struct Mix
+    {
+        float mix;
+        float makeupDb;
+    };
+    for (const Mix m : { Mix { 0.2f, 5.5f }, Mix { 0.45f, 5.5f }, Mix { 0.6f, 5.5f }, Mix { 1.0f, 1.5f } })
+        all.push_back ({ "low-band compressor off to mix " + std::to_string (m.mix), &VocalChannelProcessor::processLowComp,
+                         [m] (VocalChannelProcessor& p, bool second) { setLowComp (p, second, m.mix, m.makeupDb); },
+                         kLowCompSines });
+    return all;
+}
+
+struct StageCase
+{
+    StageSwitch change;
+    double rate;
+    int blockSize;
+};
+
+void PrintTo (const StageCase& c, std::ostream* os)
+{
+    *os << c.change.name << ", " << c.rate << " Hz, block " << c.blockSize;
+}
+
+std::vector<StageCase> stageCases()
+{
+    std::vector<StageCase> all;
+    for (const auto& change : stageSwitches())
+        for (const double rate : kRates)
+            for (const int blockSize : kBlockSizes)
+                all.push_back ({ change, rate, blockSize });
+    return all;
+}
+
+std::string stageCaseName (const testing::TestParamInfo<StageCase>& info)
+{
+    return testName (info.param.change.name + " " + std::to_string ((int) info.param.rate) + " block "
+                     + std::to_string (info.param.blockSize));
+}
+
+class SplitStageSwitches : public testing::TestWithParam<StageCase>
+{
+};
+
+TEST_P (SplitStageSwitches, KeepTheLevelAndDoNotClick)
+{
+    const auto& [change, rate, blockSize] = GetParam();
+    // Long enough for the detectors to settle, and on a block boundary.
+    const int changeAt = (int) (0.1 * rate) / blockSize * blockSize;
+    // The longest way, turned back late, and the stages' answer to it.
+    const int end = changeAt + (int) (0.4 * rate);
+
+    for (const double hz : change.sines)
+    {
+        const Buffer input = chain::sine (rate, hz, sineAmplitude(), end);
+        const auto run = [&] (bool startsAtSecond, const std::vector<int>& changes)
+        {
+            chain::Chain chain (rate, blockSize);
+            split_stage::prepareNeutral (chain);
+            return split_stage::runBlocks (chain, change.process, input,
+                                           [&] (int b)
+                                           {
+                                               const int at = b * blockSize;
+                                               const auto passed = std::count_if (changes.begin(), changes.end(),
+                                                                                  [at] (int c) { return c <= at; });
+                                               change.set (chain.processor, startsAtSecond != (passed % 2 == 1));
+                                           });
+        };
+
+        const Buffer heldFirst = run (false, {});
+        const Buffer heldSecond = run (true, {});
+        for (const auto& way : waysThrough (changeAt, rate))
+            expectSmooth (change.name, rate, blockSize, hz, way, run (way.startsAtSecond, way.changes), heldFirst, heldSecond,
+                          changeAt, end);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Stages, SplitStageSwitches, testing::ValuesIn (stageCases()), stageCaseName);
+
+//==============================================================================
+// The whole chain, through every setting that switches a stage.
+struct Switch
+{
+    std::string name;
+    Action first;
+    Action second;
+    std::vector<double> sines;
+    // False where the rest of the chain moves the level by itself, so far that
+    // the stages switching at once leave it outside the held runs too: the
+    // high-pass glides to its new frequency over 80 ms behind a shelf or a
+    // character that moves in 40 ms (40 to 100 Hz on the PROX presses), and
+    // the compressors and the automatic gain control answer a page or a
+    // character at their own speeds. These rows are held to the step measure.
+    bool holdsLevel;
+};
+
+struct Case
+{
+    Switch change;
+    double rate;
+    int blockSize;
+};
+
+void PrintTo (const Case& c, std::ostream* os)
+{
+    *os << c.change.name << ", " << c.rate << " Hz, block " << c.blockSize;
+}
+
+Action simpleAt (int character, float amount)
+{
+    return both (both (page (DorvalinEditor::pageSimple), hostSets ("sm_mode", (float) character)), hostSets ("amount", amount));
+}
+
+// The SIMPLE amount, in whole steps, at which a stage first switches on in a
+// character, found the way the processor finds it; negative when it is on
+// from the start.
+float amountSwitchingOn (int character, bool (*isOn) (VocalChannelProcessor&))
+{
+    chain::Chain chain;
+    chain.set ("ui_mode", (float) DorvalinEditor::pageSimple);
+    chain.set ("sm_mode", (float) character);
+    for (float amount = 0.0f; amount <= 100.0f; amount += 1.0f)
+    {
+        chain.set ("amount", amount);
+        chain.processor.computeEffective();
+        if (isOn (chain.processor))
+            return amount > 0.0f ? amount : -1.0f;
+    }
+    ADD_FAILURE() << "nothing switches on in character " << character;
+    return -1.0f;
+}
+
+std::vector<Switch> switches()
+{
+    const auto advanced = page (DorvalinEditor::pageAdvanced);
+    const auto prox = [advanced] (int segment)
+    { return both (advanced, pressing ([segment] (DorvalinEditor& e) { e.applyProx (segment); })); };
+    const char* proxNames[] = { "OFF", "MED", "INTENSE" };
+
+    std::vector<Switch> all;
+    all.push_back ({ "low shelf 6 to 9 dB", both (advanced, hostSets ("cp_eq3Gain", 6.0f)),
+                     both (advanced, hostSets ("cp_eq3Gain", 9.0f)), kBoomCutSines, true });
+    for (int from = 0; from < 3; ++from)
+        for (int to = from + 1; to < 3; ++to)
+            all.push_back ({ std::string ("PROX ") + proxNames[from] + " to " + proxNames[to], prox (from), prox (to),
+                             kBoomCutSines, false });
+
+    struct Threshold
+    {
+        const char* stage;
+        bool (*isOn) (VocalChannelProcessor&);
+        const std::vector<double>& sines;
+    };
+    const Threshold thresholds[] = {
+        { "boom cut", [] (VocalChannelProcessor& p) { return p.antiBoomDepthDb > 0.01f; }, kBoomCutSines },
+        { "de-esser", [] (VocalChannelProcessor& p) { return p.eff.deEssAmount > 0.001f; }, kDeEsserSines },
+        { "low-band compressor", [] (VocalChannelProcessor& p) { return p.eff.lowCompEnabled; }, kLowCompSines },
+    };
+    const char* characters[] = { "NORMAL", "WARM", "MAX" };
+    for (int character = 0; character < 3; ++character)
+    {
+        for (const auto& threshold : thresholds)
+        {
+            const float on = amountSwitchingOn (character, threshold.isOn);
+            if (on > 0.0f)
+                all.push_back ({ std::string (characters[character]) + " " + threshold.stage + " amount "
+                                     + std::to_string ((int) on - 1) + " to " + std::to_string ((int) on),
+                                 simpleAt (character, on - 1.0f), simpleAt (character, on), threshold.sines, true });
+        }
+    }
+
+    for (const float amount : { 50.0f, 100.0f })
+        for (int from = 0; from < 3; ++from)
+            for (int to = from + 1; to < 3; ++to)
+                all.push_back ({ std::string ("character ") + characters[from] + " to " + characters[to] + " at "
+                                     + std::to_string ((int) amount),
+                                 simpleAt (from, amount), simpleAt (to, amount), kEverySine, false });
+
+    for (const float amount : { 50.0f, 70.0f, 100.0f })
+        all.push_back ({ "page SIMPLE to ADVANCED at " + std::to_string ((int) amount), simpleAt (0, amount),
+                         both (simpleAt (0, amount), advanced), kEverySine, false });
+    return all;
+}
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const auto& change : switches())
+        for (const double rate : kRates)
+            for (const int blockSize : kBlockSizes)
+                all.push_back ({ change, rate, blockSize });
+    return all;
+}
+
+std::string caseName (const testing::TestParamInfo<Case>& info)
+{
+    return testName (info.param.change.name + " " + std::to_string ((int) info.param.rate) + " block "
+                     + std::to_string (info.param.blockSize));
+}
+
+class SplitSwitchLevels : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P (SplitSwitchLevels, KeepTheLevelAndDoNotClick)
+{
+    const auto& [change, rate, blockSize] = GetParam();
+    // Long enough for the chain's detectors to settle on the tone.
+    const int changeAt = (int) (0.25 * rate) / blockSize * blockSize;
+    const int latency = chain::Chain (rate, blockSize).latency();
+    const int end = changeAt + latency + (int) (0.3 * rate);
+
+    for (const double hz : change.sines)
+    {
+        const Buffer input = chain::sine (rate, hz, sineAmplitude(), end);
+        const Buffer heldFirst = run (change.first, {}, rate, blockSize, input);
+        const Buffer heldSecond = run (change.second, {}, rate, blockSize, input);
+
+        for (const auto& way : waysThrough (changeAt, rate))
+        {
+            std::vector<Timed> changes;
+            for (size_t i = 0; i < way.changes.size(); ++i)
+                changes.push_back ({ way.changes[i], way.startsAtSecond == (i % 2 == 0) ? change.first : change.second });
+            const Buffer output = run (way.startsAtSecond ? change.second : change.first, changes, rate, blockSize, input);
+            expectSmooth (change.name, rate, blockSize, hz, way, output, heldFirst, heldSecond, changeAt, end, change.holdsLevel);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Switches, SplitSwitchLevels, testing::ValuesIn (cases()), caseName);
+
+//==============================================================================
+// At every rate a host may use, a stage switched on and off every block, or
+// switched and turned back once, peaks no higher than 3 dB above the louder of
+// the runs held at either setting, and its output stays finite: a crossover on
+// its way to a far frequency stays stable.
+struct RateCase
+{
+    Switch change;
+    double hz;
+    double rate;
+};
+
+void PrintTo (const RateCase& c, std::ostream* os)
+{
+    *os << c.change.name << ", " << c.hz << " Hz sine, " << c.rate << " Hz";
+}
+
+std::vector<RateCase> rateCases()
+{
+    const auto advanced = page (DorvalinEditor::pageAdvanced);
+    const Switch stages[] = {
+        { "boom cut", both (advanced, hostSets ("cp_eq3Gain", 7.99f)), both (advanced, hostSets ("cp_eq3Gain", 8.0f)), { 80.0 }, true },
+        { "de-esser", simpleAt (0, 26.0f), simpleAt (0, 27.0f), { 5500.0 }, true },
+        { "low-band compressor", simpleAt (0, 40.0f), simpleAt (0, 41.0f), { 130.0 }, true },
+    };
+
+    std::vector<RateCase> all;
+    for (const auto& stage : stages)
+        for (const double rate : { 8000.0, 22050.0, 96000.0, 192000.0, 384000.0 })
+            all.push_back ({ stage, std::min (stage.sines[0], 0.45 * rate), rate });
+    return all;
+}
+
+std::string rateCaseName (const testing::TestParamInfo<RateCase>& info)
+{
+    return testName (info.param.change.name + " " + std::to_string ((int) info.param.rate));
+}
+
+class SplitSwitchRates : public testing::TestWithParam<RateCase>
+{
+};
+
+TEST_P (SplitSwitchRates, StayStableAndBelowTheHeldPeaks)
+{
+    constexpr int kBlock = 64;
+    const auto& [change, hz, rate] = GetParam();
+    const int changeAt = (int) (0.5 * rate) / kBlock * kBlock;
+    const int toggling = (int) (0.25 * rate);
+    const int end = changeAt + toggling + (int) (0.3 * rate);
+    const Buffer input = chain::sine (rate, hz, 0.125f, end);
+
+    const auto peakFrom = [changeAt] (const Buffer& b)
+    {
+        float peak = 0.0f;
+        for (int ch = 0; ch < b.getNumChannels(); ++ch)
+            for (int i = changeAt; i < b.getNumSamples(); ++i)
+                peak = std::max (peak, std::isfinite (b.getSample (ch, i)) ? std::abs (b.getSample (ch, i)) : HUGE_VALF);
+        return peak;
+    };
+    const float held = std::max (peakFrom (run (change.first, {}, rate, kBlock, input)),
+                                 peakFrom (run (change.second, {}, rate, kBlock, input)));
+
+    std::vector<Timed> everyBlock;
+    for (int at = changeAt, b = 0; at < changeAt + toggling; at += kBlock, ++b)
+        everyBlock.push_back ({ at, b % 2 == 0 ? change.second : change.first });
+    const int turnBackAt = changeAt + (int) (0.038 * rate) / kBlock * kBlock;
+
+    const std::pair<const char*, std::vector<Timed>> runs[] = {
+        { "toggled every block", everyBlock },
+        { "switched and turned back", { { changeAt, change.second }, { turnBackAt, change.first } } },
+    };
+    for (const auto& [name, changes] : runs)
+    {
+        const float peak = peakFrom (run (change.first, changes, rate, kBlock, input));
+        EXPECT_LE (20.0 * std::log10 (peak / held), kMostExcursionDb) << name << ": peak " << peak << ", held " << held;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Rates, SplitSwitchRates, testing::ValuesIn (rateCases()), rateCaseName);
+} // namespace
