@@ -2,8 +2,8 @@
 // ADVANCED mode at their default settings, on noise and on a speech-like
 // signal; the stage rows (StageBench.cpp) time each step of the block loop on
 // its own, and the glide rows (GlideBench.cpp) the chain while the equaliser
-// glides. The "rtf" counter is the real-time factor: seconds of audio
-// processed per CPU second.
+// glides or the band-split stages switch. The "rtf" counter is the real-time
+// factor: seconds of audio processed per CPU second.
 #include "Bench.h"
 
 namespace

@@ -5,6 +5,11 @@
 // their defaults and kSwingDb above them; the same bands between the TONE
 // row's DARK and BRIGHT presses; one band from end to end of its range. The
 // last two also run held at their first settings ("moving" 0).
+// The split switch rows: a setting swings across the thresholds that switch
+// the band-split stages on and off, as often as a stage's way between the two
+// takes, so that a switch is under way in nearly every block: in SIMPLE mode
+// the amount, across all three stages' thresholds; in ADVANCED mode the low
+// shelf's gain, across the boom cut's. They also run held on ("moving" 0).
 // The automation rows: a host moves a knob before every block, as an automation
 // lane or a drag does, up and down its whole travel once every kSweepSeconds:
 // the SIMPLE amount, and in ADVANCED mode the eight user bands' frequencies
@@ -13,6 +18,7 @@
 #include "Bench.h"
 
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -32,70 +38,116 @@ constexpr float kBrightToneDb[] = { 16.0f, 4.0f, 8.5f };
 constexpr float kLeastBandGainDb = -24.0f;
 constexpr float kMostBandGainDb = 24.0f;
 
-// One band's gain and the two settings it swings between.
+// The SIMPLE amount at the default, where every band-split stage is on (the
+// low-band compressor's mix heavy enough that its crossover moves on the way),
+// and low enough that every one is off.
+constexpr float kAllSplitsOnAmount = 70.0f;
+constexpr float kAllSplitsOffAmount = 20.0f;
+
+// The ADVANCED low shelf's gain either side of the 8 dB that switches the boom cut.
+constexpr float kBoomCutOnShelfDb = 9.0f;
+constexpr float kBoomCutOffShelfDb = 6.0f;
+
+// A parameter and the two settings it swings between.
 struct Swing
 {
-    int band;
+    juce::AudioParameterFloat* parameter;
     float first;
     float second;
 };
 
-// The bands start at their first settings and, when `moving`, swing.
-void swingBenchmark (benchmark::State& state, const std::vector<Swing>& swings, bool moving)
+// A band-split stage whose way a row watches, and the counter that reports the
+// share of blocks after which the stage is still on its way.
+struct WatchedWay
+{
+    const char* counter;
+    const SplitFade* fade;
+};
+
+// The parameters start at their first settings and, when `moving`, swing every
+// swingSamples.
+void swingBenchmark (benchmark::State& state, VocalChannelProcessor& processor, const std::vector<Swing>& swings, bool moving,
+                     int uiMode = bench::kUiModeAdvanced, int swingSamples = kSwingSamples,
+                     const std::vector<WatchedWay>& watched = {})
 {
     const auto sampleRate = (double) state.range (0);
     const auto blockSize = (int) state.range (1);
     constexpr auto signal = bench::Signal::speech;
 
-    VocalChannelProcessor processor;
-    bench::prepare (processor, sampleRate, blockSize, bench::kUiModeAdvanced);
+    bench::prepare (processor, sampleRate, blockSize, uiMode);
 
     bool atSecond = false;
-    const auto setGains = [&]
+    const auto setAll = [&]
     {
         for (const auto& swing : swings)
-            *processor.eqGainParams[swing.band] = atSecond ? swing.second : swing.first;
+            *swing.parameter = atSecond ? swing.second : swing.first;
     };
-    setGains();
+    setAll();
 
+    std::vector<int64_t> blocksOnWay (watched.size(), 0);
     int sinceSwing = 0;
     const auto swing = [&]
     {
+        for (size_t i = 0; i < watched.size(); ++i)
+            blocksOnWay[i] += watched[i].fade->position.isMoving() ? 1 : 0;
+
         sinceSwing += blockSize;
-        if (! moving || sinceSwing < kSwingSamples)
+        if (! moving || sinceSwing < swingSamples)
             return;
 
         sinceSwing = 0;
         atSecond = ! atSecond;
-        setGains();
+        setAll();
     };
 
     bench::processBlocks (state, processor, bench::makeSignal (signal, sampleRate, blockSize), blockSize, swing);
-    bench::report (state, sampleRate, blockSize, bench::kUiModeAdvanced, signal);
+    bench::report (state, sampleRate, blockSize, uiMode, signal);
+    for (size_t i = 0; i < watched.size(); ++i)
+        state.counters[watched[i].counter] = (double) blocksOnWay[i] / (double) state.iterations();
 }
 
 void eqGlideBenchmark (benchmark::State& state)
 {
+    VocalChannelProcessor processor;
     std::vector<Swing> swings;
     for (const int band : kToneBands)
     {
         const auto gainDb = (float) VocalChannelProcessor::kEqGainDef[band];
-        swings.push_back ({ band, gainDb, gainDb + kSwingDb });
+        swings.push_back ({ processor.eqGainParams[band], gainDb, gainDb + kSwingDb });
     }
-    swingBenchmark (state, swings, true);
+    swingBenchmark (state, processor, swings, true);
 }
 
 void tonePressBenchmark (benchmark::State& state)
 {
+    VocalChannelProcessor processor;
     std::vector<Swing> swings;
     for (size_t i = 0; i < std::size (kToneBands); ++i)
-        swings.push_back ({ kToneBands[i], kDarkToneDb[i], kBrightToneDb[i] });
-    swingBenchmark (state, swings, state.range (2) != 0);
+        swings.push_back ({ processor.eqGainParams[kToneBands[i]], kDarkToneDb[i], kBrightToneDb[i] });
+    swingBenchmark (state, processor, swings, state.range (2) != 0);
 }
 
 void bandJumpBenchmark (benchmark::State& state)
 {
-    swingBenchmark (state, { { EffectiveSettings::kEqAirPeak, kLeastBandGainDb, kMostBandGainDb } }, state.range (2) != 0);
+    VocalChannelProcessor processor;
+    swingBenchmark (state, processor, { { processor.eqGainParams[EffectiveSettings::kEqAirPeak], kLeastBandGainDb, kMostBandGainDb } },
+                    state.range (2) != 0);
+}
+
+// The setting starts on and, when moving, swings once a stage's whole way has
+// had time to land, so each switch starts within a block of the last landing.
+void splitSwitchBenchmark (benchmark::State& state)
+{
+    const auto uiMode = (int) state.range (2);
+    VocalChannelProcessor processor;
+    const auto swing = uiMode == bench::kUiModeSimple
+                           ? Swing { processor.amountParam, kAllSplitsOnAmount, kAllSplitsOffAmount }
+                           : Swing { processor.eqGainParams[EffectiveSettings::kEqLowShelf], kBoomCutOnShelfDb, kBoomCutOffShelfDb };
+    const auto way = (int) std::ceil (SplitWay::kSeconds * (double) state.range (0));
+    swingBenchmark (state, processor, { swing }, state.range (3) != 0, uiMode, way,
+                    { { "boomCutWay", &processor.antiBoom.fade },
+                      { "deEsserWay", &processor.deEsser.fade },
+                      { "lowCompWay", &processor.lowComp.fade } });
 }
 
 // A knob's normalised position going up and down its travel, a block at a time,
@@ -179,6 +231,11 @@ BENCHMARK (tonePressBenchmark)
 BENCHMARK (bandJumpBenchmark)
     ->ArgNames ({ "rate", "block", "moving" })
     ->ArgsProduct ({ { 48000 }, { 64, 512 }, { 0, 1 } })
+    ->Unit (benchmark::kMicrosecond);
+
+BENCHMARK (splitSwitchBenchmark)
+    ->ArgNames ({ "rate", "block", "mode", "moving" })
+    ->ArgsProduct ({ { 48000 }, { 64, 512 }, { bench::kUiModeSimple, bench::kUiModeAdvanced }, { 0, 1 } })
     ->Unit (benchmark::kMicrosecond);
 
 BENCHMARK (simpleAmountBenchmark)
