@@ -89,6 +89,39 @@ void expectSmooth (const std::string& row, double rate, int blockSize, double hz
     EXPECT_LE (ratio, clicks::kMostStepRatio) << way.name << ", " << hz << " Hz";
 }
 
+// A switch at a rate and a block size; every switch runs at each.
+template <typename Change>
+struct Case
+{
+    Change change;
+    double rate;
+    int blockSize;
+};
+
+template <typename Change>
+void PrintTo (const Case<Change>& c, std::ostream* os)
+{
+    *os << c.change.name << ", " << c.rate << " Hz, block " << c.blockSize;
+}
+
+template <typename Change>
+std::vector<Case<Change>> casesOf (const std::vector<Change>& changes)
+{
+    std::vector<Case<Change>> all;
+    for (const auto& change : changes)
+        for (const double rate : kRates)
+            for (const int blockSize : kBlockSizes)
+                all.push_back ({ change, rate, blockSize });
+    return all;
+}
+
+template <typename Change>
+std::string caseName (const testing::TestParamInfo<Case<Change>>& info)
+{
+    return testName (info.param.change.name + " " + std::to_string ((int) info.param.rate) + " block "
+                     + std::to_string (info.param.blockSize));
+}
+
 //==============================================================================
 // The stages on their own, between the settings the two pages give them.
 struct StageSwitch
@@ -133,35 +166,7 @@ std::vector<StageSwitch> stageSwitches()
     return all;
 }
 
-struct StageCase
-{
-    StageSwitch change;
-    double rate;
-    int blockSize;
-};
-
-void PrintTo (const StageCase& c, std::ostream* os)
-{
-    *os << c.change.name << ", " << c.rate << " Hz, block " << c.blockSize;
-}
-
-std::vector<StageCase> stageCases()
-{
-    std::vector<StageCase> all;
-    for (const auto& change : stageSwitches())
-        for (const double rate : kRates)
-            for (const int blockSize : kBlockSizes)
-                all.push_back ({ change, rate, blockSize });
-    return all;
-}
-
-std::string stageCaseName (const testing::TestParamInfo<StageCase>& info)
-{
-    return testName (info.param.change.name + " " + std::to_string ((int) info.param.rate) + " block "
-                     + std::to_string (info.param.blockSize));
-}
-
-class SplitStageSwitches : public testing::TestWithParam<StageCase>
+class SplitStageSwitches : public testing::TestWithParam<Case<StageSwitch>>
 {
 };
 
@@ -198,7 +203,7 @@ TEST_P (SplitStageSwitches, KeepTheLevelAndDoNotClick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Stages, SplitStageSwitches, testing::ValuesIn (stageCases()), stageCaseName);
+INSTANTIATE_TEST_SUITE_P (Stages, SplitStageSwitches, testing::ValuesIn (casesOf (stageSwitches())), caseName<StageSwitch>);
 
 //==============================================================================
 // The whole chain, through every setting that switches a stage.
@@ -216,18 +221,6 @@ struct Switch
     // character at their own speeds. These rows are held to the step measure.
     bool holdsLevel;
 };
-
-struct Case
-{
-    Switch change;
-    double rate;
-    int blockSize;
-};
-
-void PrintTo (const Case& c, std::ostream* os)
-{
-    *os << c.change.name << ", " << c.rate << " Hz, block " << c.blockSize;
-}
 
 Action simpleAt (int character, float amount)
 {
@@ -305,23 +298,7 @@ std::vector<Switch> switches()
     return all;
 }
 
-std::vector<Case> cases()
-{
-    std::vector<Case> all;
-    for (const auto& change : switches())
-        for (const double rate : kRates)
-            for (const int blockSize : kBlockSizes)
-                all.push_back ({ change, rate, blockSize });
-    return all;
-}
-
-std::string caseName (const testing::TestParamInfo<Case>& info)
-{
-    return testName (info.param.change.name + " " + std::to_string ((int) info.param.rate) + " block "
-                     + std::to_string (info.param.blockSize));
-}
-
-class SplitSwitchLevels : public testing::TestWithParam<Case>
+class SplitSwitchLevels : public testing::TestWithParam<Case<Switch>>
 {
 };
 
@@ -350,7 +327,7 @@ TEST_P (SplitSwitchLevels, KeepTheLevelAndDoNotClick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Switches, SplitSwitchLevels, testing::ValuesIn (cases()), caseName);
+INSTANTIATE_TEST_SUITE_P (Switches, SplitSwitchLevels, testing::ValuesIn (casesOf (switches())), caseName<Switch>);
 
 //==============================================================================
 // At every rate a host may use, a stage switched on and off every block, or
