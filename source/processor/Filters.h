@@ -86,8 +86,9 @@ void processStereoCascadeGliding (StereoBiquad* const* sections, const float* co
 //
 // The crossover can also stand away from its place, on the way to a far
 // frequency (`away` 0 at its place, 1 at the far frequency, in equal ratios of
-// frequency; a far frequency at or above Nyquist stands just below it): the
-// stage that owns the split moves it there while it switches.
+// the warped frequency tan (pi f / fs), which are equal ratios of frequency
+// well below Nyquist; a far frequency at or above Nyquist stands just below
+// it): the stage that owns the split moves it there while it switches.
 // Away from its place each section runs as a state-variable filter in double
 // precision, with the same response as its biquad: a direct form whose
 // coefficients sweep octaves in milliseconds no longer matches the state it
@@ -112,7 +113,7 @@ struct BandSplit
     void split (const float* left, const float* right, float* const low[2], float* const high[2], int numSamples) noexcept;
 
     // split with the crossover moving from where it stands to `awayAtEnd` over
-    // the stretch, in equal ratios of frequency renewed every few samples (or
+    // the stretch, in equal ratios of warped frequency renewed every few samples (or
     // standing away, where it already is there). Landing at 0 hands the state
     // to the sections at its place, which split runs on.
     void splitMovingCrossover (const float* left, const float* right, float* const low[2], float* const high[2],

@@ -26,7 +26,7 @@ using namespace transitions;
 
 constexpr double kMostExcursionDb = 3.0;
 constexpr double kTurnBackSeconds[] = { 0.005, 0.02 };
-constexpr double kRates[] = { 44100.0, 48000.0 };
+constexpr std::initializer_list<double> kRates = { 44100.0, 48000.0 };
 constexpr int kBlockSizes[] = { 1, 64, 512 };
 // How far either side of a step the signal's level is taken from.
 constexpr double kReachSeconds = 0.002;
@@ -105,11 +105,11 @@ void PrintTo (const Case<Change>& c, std::ostream* os)
 }
 
 template <typename Change>
-std::vector<Case<Change>> casesOf (const std::vector<Change>& changes)
+std::vector<Case<Change>> casesOf (const std::vector<Change>& changes, std::initializer_list<double> rates = kRates)
 {
     std::vector<Case<Change>> all;
     for (const auto& change : changes)
-        for (const double rate : kRates)
+        for (const double rate : rates)
             for (const int blockSize : kBlockSizes)
                 all.push_back ({ change, rate, blockSize });
     return all;
@@ -178,8 +178,10 @@ TEST_P (SplitStageSwitches, KeepTheLevelAndDoNotClick)
     // The longest way, turned back late, and the stages' answer to it.
     const int end = changeAt + (int) (0.4 * rate);
 
-    for (const double hz : change.sines)
+    for (const double sine : change.sines)
     {
+        // Below Nyquist, where a crossover above it stands.
+        const double hz = std::min (sine, clampDesignHz (sine, rate));
         const Buffer input = chain::sine (rate, hz, sineAmplitude(), end);
         const auto run = [&] (bool startsAtSecond, const std::vector<int>& changes)
         {
@@ -204,6 +206,11 @@ TEST_P (SplitStageSwitches, KeepTheLevelAndDoNotClick)
 }
 
 INSTANTIATE_TEST_SUITE_P (Stages, SplitStageSwitches, testing::ValuesIn (casesOf (stageSwitches())), caseName<StageSwitch>);
+
+// At the lowest rates a host offers the de-esser's crossover has no room above
+// it, short of Nyquist, that a fixed far frequency could take.
+INSTANTIATE_TEST_SUITE_P (LowRates, SplitStageSwitches,
+                          testing::ValuesIn (casesOf (stageSwitches(), { 8000.0, 22050.0 })), caseName<StageSwitch>);
 
 //==============================================================================
 // The whole chain, through every setting that switches a stage.

@@ -143,7 +143,8 @@ void splitSwitchBenchmark (benchmark::State& state)
     const auto swing = uiMode == bench::kUiModeSimple
                            ? Swing { processor.amountParam, kAllSplitsOnAmount, kAllSplitsOffAmount }
                            : Swing { processor.eqGainParams[EffectiveSettings::kEqLowShelf], kBoomCutOnShelfDb, kBoomCutOffShelfDb };
-    const auto way = (int) std::ceil (SplitWay::kSeconds * (double) state.range (0));
+    // The longest way: the low splits'.
+    const auto way = (int) std::ceil (processor.antiBoom.fade.seconds * (double) state.range (0));
     swingBenchmark (state, processor, { swing }, state.range (3) != 0, uiMode, way,
                     { { "boomCutWay", &processor.antiBoom.fade },
                       { "deEsserWay", &processor.deEsser.fade },
