@@ -9,7 +9,8 @@
 // every block stays stable.
 //
 // With DORVALIN_PRINT_LEVELS set, every run also prints a line
-// "levels<TAB>row<TAB>rate<TAB>block<TAB>sine Hz<TAB>run<TAB>dip dB<TAB>swell dB<TAB>step ratio".
+// "levels<TAB>row<TAB>rate<TAB>block<TAB>sine Hz<TAB>run<TAB>dip dB<TAB>swell dB<TAB>step ratio",
+// and each run at a high or low rate "peak<TAB>stage<TAB>rate<TAB>run<TAB>peak<TAB>held peak".
 #include "SplitStageRun.h"
 #include "Transitions.h"
 #include "support/Clicks.h"
@@ -410,6 +411,8 @@ TEST_P (SplitSwitchRates, StayStableAndBelowTheHeldPeaks)
     for (const auto& [name, changes] : runs)
     {
         const float peak = peakFrom (run (change.first, changes, rate, kBlock, input));
+        if (std::getenv ("DORVALIN_PRINT_LEVELS") != nullptr)
+            std::cout << "peak\t" << change.name << '\t' << rate << '\t' << name << '\t' << peak << '\t' << held << '\n';
         EXPECT_LE (20.0 * std::log10 (peak / held), kMostExcursionDb) << name << ": peak " << peak << ", held " << held;
     }
 }
