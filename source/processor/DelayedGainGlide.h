@@ -2,6 +2,7 @@
 
 #include "GainGlide.h"
 
+#include <algorithm>
 #include <vector>
 
 // A gain glide heard a fixed number of samples after it moves: a gain after a
@@ -18,9 +19,9 @@ public:
     // only (it allocates).
     void prepare (int delaySamples)
     {
-        ring.assign ((size_t) delaySamples, 1.0f);
+        ring.assign ((size_t) std::max (1, delaySamples), 1.0f);
         position = 0;
-        heldFor = delaySamples;
+        heldFor = (int) ring.size();
     }
 
     // The glide glides to the setting, or jumps there where nothing was heard

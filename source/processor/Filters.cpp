@@ -19,10 +19,7 @@ constexpr float kLowCompCrossoverHz = 130.0f;
 // is the whole signal. (Swept down through the voice, the de-esser's crossover
 // would turn the phase of every low tone a whole turn within milliseconds.)
 constexpr float kLowFarHz = 4.0f;
-} // namespace
 
-namespace
-{
 // The state-variable filters' frequency term tan (pi f / fs), which the
 // bilinear transform warps to infinity at Nyquist: a crossover there passes
 // its whole input in the low band. Nyquist itself is kept just out of reach.

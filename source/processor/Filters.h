@@ -113,14 +113,11 @@ struct BandSplit
     void split (const float* left, const float* right, float* const low[2], float* const high[2], int numSamples) noexcept;
 
     // split with the crossover moving from where it stands to `awayAtEnd` over
-    // the stretch, in equal ratios of warped frequency renewed every few samples (or
-    // standing away, where it already is there). Landing at 0 hands the state
-    // to the sections at its place, which split runs on.
+    // the stretch, in equal ratios of warped frequency renewed every few
+    // samples (or standing away, where it already is there). Landing at 0
+    // hands the state to the sections at its place, which split runs on.
     void splitMovingCrossover (const float* left, const float* right, float* const low[2], float* const high[2],
                                int numSamples, float awayAtEnd) noexcept;
-
-    // Where the crossover stands: 0 at its place.
-    float away() const noexcept { return awayNow; }
 
     // Both channels in the two lanes of a vector.
     using Lanes = double __attribute__ ((vector_size (16)));
