@@ -94,7 +94,11 @@ void VocalChannelProcessor::fillChannelsWithoutInput (juce::AudioBuffer<float>& 
 }
 
 // Everything up to the output meters; the stages work on the first two
-// channels, and any further channel leaves as its delayed input.
+// channels, and any further channel leaves as its delayed input. Each stage
+// takes the settings that stood when the audio reaching it entered: those
+// behind the noise reduction's frame and the look-aheads take a change that
+// much later, and the dry/wet blend takes it at the full latency, with the
+// dry signal that entered with it.
 void VocalChannelProcessor::runChain (juce::AudioBuffer<float>& buffer, int numSamples)
 {
     replaceNonFiniteInput (buffer, numSamples);
@@ -107,22 +111,88 @@ void VocalChannelProcessor::runChain (juce::AudioBuffer<float>& buffer, int numS
     publishLevel (buffer, numSamples, inPeakDb, inPeakHoldDb);
 
     computeEffective();
+    recordSettings();
     agcGrDb = voiceGrDb = lowCompGrDb = optoGrDb = limGrDb = 0.0f;
 
     glideHighPass (buffer, numSamples);
     processAntiBoom (buffer, numSamples);
     processNoiseReduction (buffer, numSamples);
-    processExpander (buffer, numSamples);
-    processAgc (buffer, numSamples);
-    processVoice (buffer, numSamples);
-    processDeEsser (buffer, numSamples);
-    processLowComp (buffer, numSamples);
-    processOpto (buffer, numSamples);
 
-    applyOutputGain (buffer, numSamples);
-    processLimiter (buffer, numSamples);
-    blendDry (buffer, numSamples);
+    const int afterFrame = NoiseReductionState::kFrameSize;
+    withSettingsAt (afterFrame, buffer, numSamples,
+                    [this] (juce::AudioBuffer<float>& audio, int length)
+                    {
+                        processExpander (audio, length);
+                        processAgc (audio, length);
+                        processVoice (audio, length);
+                    });
+
+    const int afterVoice = afterFrame + voice.voiceLookaheadSamples;
+    withSettingsAt (afterVoice, buffer, numSamples,
+                    [this] (juce::AudioBuffer<float>& audio, int length)
+                    {
+                        processDeEsser (audio, length);
+                        processLowComp (audio, length);
+                        processOpto (audio, length);
+                    });
+
+    const int afterOpto = afterVoice + opto.optoLookaheadSamples;
+    withSettingsAt (afterOpto, buffer, numSamples,
+                    [this] (juce::AudioBuffer<float>& audio, int length)
+                    {
+                        applyOutputGain (audio, length);
+                        processLimiter (audio, length);
+                    });
+
+    const int afterLimiter = afterOpto + limiter.limLookaheadSamples;
+    settingsTimeline.forEachSpan (samplesTaken - afterLimiter, numSamples,
+                                  [this, &buffer] (const ChainSettings& settings, int start, int length)
+                                  {
+                                      useSettings (settings);
+                                      blendDry (buffer, start, length);
+                                  });
     copyDelayedInput (buffer, numSamples, kNumProcessedChannels);
+
+    useSettings (settingsTimeline.latest());
+    samplesTaken += numSamples;
+}
+
+void VocalChannelProcessor::recordSettings()
+{
+    const ChainSettings settings { eff, wetMixTarget, antiBoomDepthDb, drAmount };
+    if (timelineStarted)
+        settingsTimeline.record (samplesTaken, settings);
+    else
+        settingsTimeline.restart (settings);
+    timelineStarted = true;
+}
+
+void VocalChannelProcessor::useSettings (const ChainSettings& settings)
+{
+    eff = settings.eff;
+    wetMixTarget = settings.wetMixTarget;
+    antiBoomDepthDb = settings.antiBoomDepthDb;
+    drAmount = settings.drAmount;
+}
+
+// A stretch that is not the whole block runs on a view of its samples, which
+// refers to the block's channels without allocating.
+template <typename Step>
+void VocalChannelProcessor::withSettingsAt (int delay, juce::AudioBuffer<float>& buffer, int numSamples, Step&& step)
+{
+    settingsTimeline.forEachSpan (samplesTaken - delay, numSamples,
+                                  [&] (const ChainSettings& settings, int start, int length)
+                                  {
+                                      useSettings (settings);
+                                      if (length == numSamples)
+                                      {
+                                          step (buffer, numSamples);
+                                          return;
+                                      }
+                                      juce::AudioBuffer<float> view (buffer.getArrayOfWritePointers(), buffer.getNumChannels(),
+                                                                     start, length);
+                                      step (view, length);
+                                  });
 }
 
 void VocalChannelProcessor::pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples)
@@ -210,7 +280,7 @@ void VocalChannelProcessor::glideHighPass (juce::AudioBuffer<float>& buffer, int
     }
 }
 
-void VocalChannelProcessor::blendDry (juce::AudioBuffer<float>& buffer, int numSamples)
+void VocalChannelProcessor::blendDry (juce::AudioBuffer<float>& buffer, int firstSample, int numSamples)
 {
     const float target = wetMixTarget;
     const float current = wetMixCurrent;
@@ -226,8 +296,8 @@ void VocalChannelProcessor::blendDry (juce::AudioBuffer<float>& buffer, int numS
         const float step = (next - current) / (float) std::max (1, numSamples);
         for (int ch = 0; ch < numProcessedChannels (buffer); ++ch)
         {
-            float* samples = buffer.getWritePointer (ch);
-            const float* dry = dryBuffer.getReadPointer (ch);
+            float* samples = buffer.getWritePointer (ch, firstSample);
+            const float* dry = dryBuffer.getReadPointer (ch, firstSample);
             float mix = current;
             for (int i = 0; i < numSamples; ++i)
             {

@@ -35,6 +35,8 @@ constexpr float kMissingFraction = 0.0f;
 constexpr float kMissingNrBandLoHz = 3000.0f;
 constexpr float kMissingAgcTargetDb = -20.0f;
 constexpr float kMissingAgcFloorDb = -45.0f;
+constexpr float kMissingTrimSamples = 0.0f;
+constexpr float kMissingLink = 1.0f;
 constexpr int kMissingExpMode = 2; // OFF
 } // namespace
 
@@ -104,6 +106,22 @@ void VocalChannelProcessor::applyCommonSettings()
     eff.agcSpeedMs = readFloat (agcSpeedParam, kMissingTimeMs);
     eff.agcFloorDb = readFloat (agcFloorParam, kMissingAgcFloorDb);
     eff.agcMakeupDb = kFixedAgcMakeupDb;
+    eff.expThrDb = readFloat (expThrParam, kMissingThresholdDb);
+    eff.expRatio = readFloat (expRatioParam, kMissingRatio);
+    eff.expAttackMs = readFloat (expAttackParam, kMissingTimeMs);
+    eff.expReleaseMs = readFloat (expReleaseParam, kMissingTimeMs);
+    eff.voiceMakeupFraction = readFloat (cpMakeupParam, kMissingFraction);
+    eff.voiceKneeDb = readFloat (cpKneeParam, kMissingGainDb);
+    eff.voiceReleaseMs = readFloat (cpReleaseParam, kMissingTimeMs);
+    eff.voiceBroadbandDb = readFloat (cpBbGainParam, kMissingGainDb);
+    eff.voiceSatDriveDb = readFloat (cpSatDriveParam, kMissingGainDb);
+    eff.voiceSatAmount = readFloat (cpSatAmtParam, kMissingFraction);
+    eff.voiceTrimSamples = readFloat (cpTrimParam, kMissingTrimSamples);
+    eff.optoHeatUpMs = readFloat (opHeatUpParam, kMissingTimeMs);
+    eff.optoCoolDownMs = readFloat (opCoolDownParam, kMissingTimeMs);
+    eff.optoLink = readFloat (opLinkParam, kMissingLink);
+    eff.optoSat = readFloat (opSatParam, kMissingFraction);
+    eff.optoKneeDb = readFloat (opKneeParam, kMissingGainDb);
     wetMixTarget = 1.0f;
 }
 

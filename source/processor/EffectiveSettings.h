@@ -46,11 +46,8 @@ struct EffectiveSettings
     float optoRmsMs = 0.0f;
     float optoMakeupDb = 0.0f;
     float optoProgRelDb = 0.0f;
-    bool optoDetectInput = false;
-    bool lowCompEnabled = false;
     float lowCompMix = 1.0f;
     float lowCompMakeupDb = 0.0f;
-    bool agcEnabled = false;
     float agcTargetDb = 0.0f;
     float agcSpanUpDb = 0.0f;
     float agcSpanDownDb = 0.0f;
@@ -64,6 +61,29 @@ struct EffectiveSettings
     float nrRiderPct = 0.0f;
     float nrReductDb = 0.0f;
     float nrBandLoHz = 0.0f;
+    // Read as set, for the stages behind a delay, which take them from the
+    // time line with the rest.
+    float expThrDb = 0.0f;
+    float expRatio = 1.0f;
+    float expAttackMs = 0.0f;
+    float expReleaseMs = 0.0f;
+    float voiceMakeupFraction = 0.0f;
+    float voiceKneeDb = 0.0f;
+    float voiceReleaseMs = 0.0f;
+    float voiceBroadbandDb = 0.0f;
+    float voiceSatDriveDb = 0.0f;
+    float voiceSatAmount = 0.0f;
+    float voiceTrimSamples = 0.0f;
+    float optoHeatUpMs = 0.0f;
+    float optoCoolDownMs = 0.0f;
+    float optoLink = 0.0f;
+    float optoSat = 0.0f;
+    float optoKneeDb = 0.0f;
     std::int32_t expModeIndex = 0;
+    // The flags last and together, so the record has no padding: the time line
+    // compares records byte for byte.
+    bool optoDetectInput = false;
+    bool lowCompEnabled = false;
+    bool agcEnabled = false;
     bool limiterEnabled = false;
 };

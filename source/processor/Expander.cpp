@@ -184,7 +184,7 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
     if (numChannels <= 0)
         return;
 
-    const float thresholdDb = readFloat (expThrParam, kDefaultThresholdDb);
+    const float thresholdDb = eff.expThrDb;
     const int chosenMode = eff.expModeIndex;
     const bool switchedOn = chosenMode == kModeExp || chosenMode == kModeAuto;
     const int length = glideLength (sampleRate);
@@ -195,7 +195,7 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
         expander.expOnMode = chosenMode;
     const int mode = switchedOn || expander.share.isMoving() ? expander.expOnMode : kModeOff;
 
-    const ExpanderShape shape { readFloat (expRatioParam, kDefaultRatio), eff.expKneeDb, eff.expRangeDb, thresholdDb };
+    const ExpanderShape shape { eff.expRatio, eff.expKneeDb, eff.expRangeDb, thresholdDb };
     expander.shape.setTarget (shape, length, glides && mode != kModeOff);
 
     // Off, nothing moves: detector and gain resume where they were.
@@ -220,8 +220,8 @@ void VocalChannelProcessor::processExpander (juce::AudioBuffer<float>& buffer, i
         coefficient (kHoldDecaySeconds, sampleRate),
         coefficient (kSpeechLevelSeconds, sampleRate),
         coefficient (kThresholdSeconds, sampleRate),
-        millisecondsCoefficient (readFloat (expAttackParam, kDefaultAttackMs), kMinGainTimeMs, sampleRate),
-        millisecondsCoefficient (readFloat (expReleaseParam, kDefaultReleaseMs), kMinGainTimeMs, sampleRate),
+        millisecondsCoefficient (eff.expAttackMs, kMinGainTimeMs, sampleRate),
+        millisecondsCoefficient (eff.expReleaseMs, kMinGainTimeMs, sampleRate),
         automatic,
     };
 

@@ -275,17 +275,17 @@ void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int n
         timeCoefficient (eff.optoRelFastMs, sampleRate),
         timeCoefficient (eff.optoRelSlowMs, sampleRate),
         timeCoefficient (eff.optoRmsMs, sampleRate),
-        timeCoefficient (readFloat (opHeatUpParam, kDefaultHeatUpMs), sampleRate),
-        timeCoefficient (readFloat (opCoolDownParam, kDefaultCoolDownMs), sampleRate),
-        readFloat (opLinkParam, kDefaultLink),
+        timeCoefficient (eff.optoHeatUpMs, sampleRate),
+        timeCoefficient (eff.optoCoolDownMs, sampleRate),
+        eff.optoLink,
         eff.optoThermal,
         eff.optoProgRelDb > 0.0f ? 1.0f / eff.optoProgRelDb : 0.0f,
         eff.optoDetectInput,
     };
 
     opto.setTargets (0.01f * eff.optoMixPct, dbToGain (eff.optoMakeupDb), dbToGain (eff.optoInDriveDb),
-                     readFloat (opSatParam, kDefaultSaturation),
-                     CompressorShape { eff.optoThrDb, eff.optoRatio, readFloat (opKneeParam, kDefaultKneeDb) }, sampleRate);
+                     eff.optoSat,
+                     CompressorShape { eff.optoThrDb, eff.optoRatio, eff.optoKneeDb }, sampleRate);
     float deepestDb = 0.0f;
 
     if (numSamples > 0)

@@ -74,6 +74,9 @@ void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpe
     limiter.reset (sampleRate);
     opto.optoLookaheadSamples = optoLookahead (sampleRate);
     setLatencySamples (latencyFor (sampleRate));
+    settingsTimeline.prepare (latencyFor (sampleRate));
+    samplesTaken = 0;
+    timelineStarted = false;
 
     prepareDryPath (maximumBlockSize);
     // The blend starts where the mode's first block aims, so it starts without a glide.

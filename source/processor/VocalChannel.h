@@ -13,6 +13,7 @@
 #include "LowComp.h"
 #include "NoiseReduction.h"
 #include "Opto.h"
+#include "SettingsTimeline.h"
 #include "Voice.h"
 
 #include <atomic>
@@ -136,13 +137,21 @@ public:
     void prepareEqualiserFields();
     void fillChannelsWithoutInput (juce::AudioBuffer<float>& buffer, int numSamples) const;
     void runChain (juce::AudioBuffer<float>& buffer, int numSamples);
+    // The block's settings join the time line, which the first block after
+    // preparation starts afresh: nothing was heard before it.
+    void recordSettings();
+    // Runs a step of the chain over the block in stretches, each with the
+    // settings that stood when its audio entered, `delay` samples earlier.
+    template <typename Step>
+    void withSettingsAt (int delay, juce::AudioBuffer<float>& buffer, int numSamples, Step&& step);
+    void useSettings (const ChainSettings& settings);
     void pushDryRing (const juce::AudioBuffer<float>& buffer, int numSamples);
     // The input and the output gain move to their settings; from the second
     // block after preparation on they glide there.
     void applyInputGain (juce::AudioBuffer<float>& buffer, int numSamples);
     void applyOutputGain (juce::AudioBuffer<float>& buffer, int numSamples);
     void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
-    void blendDry (juce::AudioBuffer<float>& buffer, int numSamples);
+    void blendDry (juce::AudioBuffer<float>& buffer, int firstSample, int numSamples);
     void processWithBypass (juce::AudioBuffer<float>& buffer, bool bypassed);
     float fadeBypass (juce::AudioBuffer<float>& buffer, int numSamples, bool bypassed);
     float bypassDryShare (int fadePosition) const;
@@ -258,6 +267,12 @@ public:
     float drAmount = 0.0f;
 
     NoiseReductionState nr;
+
+    // The settings along the input's time line, and the input samples taken
+    // since preparation.
+    SettingsTimeline settingsTimeline;
+    std::int64_t samplesTaken = 0;
+    bool timelineStarted = false;
 
     // Input high-pass: [channel][section], each filter with its own coefficients,
     // as designed; the block loop runs both channels at once through hpfSections,

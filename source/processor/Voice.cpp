@@ -338,18 +338,18 @@ void VocalChannelProcessor::prepareVoice (int)
 
 void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    const float makeupFraction = readFloat (cpMakeupParam, kDefaultMakeupFraction);
-    const CompressorShape curve { eff.voiceThrDb, eff.voiceRatio, readFloat (cpKneeParam, kDefaultKneeDb) };
+    const float makeupFraction = eff.voiceMakeupFraction;
+    const CompressorShape curve { eff.voiceThrDb, eff.voiceRatio, eff.voiceKneeDb };
 
     const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
-                                       timeCoefficient (readFloat (cpReleaseParam, kDefaultReleaseMs), sampleRate),
+                                       timeCoefficient (eff.voiceReleaseMs, sampleRate),
                                        curve.curve() };
 
-    voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
-    voice.setSaturation (dbToGain (readFloat (cpSatDriveParam, kDefaultSatDriveDb)), eff.voiceSatWarm,
-                         readFloat (cpSatAmtParam, kDefaultSatAmount), sampleRate);
+    voice.buildBiquads (eff, eff.voiceBroadbandDb, sampleRate);
+    voice.setSaturation (dbToGain (eff.voiceSatDriveDb), eff.voiceSatWarm,
+                         eff.voiceSatAmount, sampleRate);
     voice.setDynamics (eff.voiceDriveDb, -makeupFraction * eff.voiceDriveDb, curve, compressor.attackCoefficient,
-                       readFloat (cpTrimParam, kDefaultTrimSamples), sampleRate);
+                       eff.voiceTrimSamples, sampleRate);
     // From the next block on, a setting that moves glides there.
     voice.glidesOnChange = true;
 

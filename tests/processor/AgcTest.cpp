@@ -124,6 +124,9 @@ TEST (Agc, SwitchedOffRelaxesToZeroAndKeepsTheMakeup)
     ASSERT_GT (chain.processor.totalGrDb.load(), 4.0f);
 
     chain.set ("agc_on", 0.0f);
+    // The switch reaches the control with the audio that came with it, once
+    // that has left the noise reduction's frame.
+    chain.process (tone (-10.0f, NoiseReductionState::kFrameSize));
     chain.process (tone (-10.0f, kBlock));
     EXPECT_EQ (chain.processor.totalGrDb.load(), 0.0f);
 

@@ -192,7 +192,7 @@ TEST (BlockLoop, DryWetGlidesLinearlyWithinABlockAndSnapsToItsTarget)
 
     // Processed signal 1, dry signal 0: each output sample is the mix itself.
     chain::Buffer block = chain::step (1.0f, 1.0f, 0, 512);
-    p.blendDry (block, 512);
+    p.blendDry (block, 0, 512);
     const float a = glideFactor (512, 0.03, 48000.0);
     const float expectedEnd = 1.0f + (0.24f - 1.0f) * a;
     EXPECT_FLOAT_EQ (p.wetMixCurrent, expectedEnd);
@@ -204,7 +204,7 @@ TEST (BlockLoop, DryWetGlidesLinearlyWithinABlockAndSnapsToItsTarget)
     for (int i = 0; i < 200 && p.wetMixCurrent != 0.24f; ++i)
     {
         block = chain::step (1.0f, 1.0f, 0, 512);
-        p.blendDry (block, 512);
+        p.blendDry (block, 0, 512);
     }
     EXPECT_EQ (p.wetMixCurrent, 0.24f);
 }
@@ -221,7 +221,7 @@ TEST (BlockLoop, DryWetGlideFactorTakesTheRoundedExponentialFromOne)
         p.wetMixTarget = 1.0f;
         p.wetMixCurrent = 0.0f;
         chain::Buffer block = chain::silence (n);
-        p.blendDry (block, n);
+        p.blendDry (block, 0, n);
         EXPECT_EQ (p.wetMixCurrent, 1.0f - (float) std::exp (-(double) n / (0.03 * fs))) << fs << " " << n;
     }
 }
@@ -237,7 +237,7 @@ TEST (BlockLoop, FullyWetOutputIgnoresTheDryBuffer)
 
     const chain::Buffer input = chain::noise (0.5f, 512, 9);
     chain::Buffer block (input);
-    p.blendDry (block, 512);
+    p.blendDry (block, 0, 512);
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ (block.getSample (0, i), input.getSample (0, i));
 }

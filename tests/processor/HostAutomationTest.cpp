@@ -145,18 +145,25 @@ TEST (HostAutomation, SmallMovesAreTakenAtOnceAndLargeOnesGlide)
         return std::any_of (p.voice.eqBands.begin(), p.voice.eqBands.end(), [] (const auto& band) { return band.isMoving(); });
     };
 
+    // The voice takes each block's settings with the audio that came with
+    // them, once it has left the noise reduction's frame: so many blocks later.
+    constexpr int kBlocksToVoice = NoiseReductionState::kFrameSize / kBlock;
+    std::vector<EffectiveSettings> settings (1, p.eff);
     for (int block = 1; block <= kNumBlocks; ++block)
     {
         chain.set ("amount", 50.0f + (float) block * kPerBlock);
         chain.process (silence);
+        settings.push_back (p.eff);
         ASSERT_FALSE (anyGliding()) << "block " << block;
+        const auto& heard = settings[(size_t) std::max (0, block - kBlocksToVoice)];
         for (int band = 0; band < VocalChannelProcessor::kNumEqBands; ++band)
-            ASSERT_TRUE (p.voice.eqBands[(size_t) band].applied() == eq_reference::settingsDesign (p.eff, band, p.cpBbGainParam->get()))
+            ASSERT_TRUE (p.voice.eqBands[(size_t) band].applied() == eq_reference::settingsDesign (heard, band, p.cpBbGainParam->get()))
                 << "block " << block << ", band " << band;
     }
 
     chain.set ("amount", 30.0f);
-    chain.process (silence);
+    for (int block = 0; block <= kBlocksToVoice; ++block)
+        chain.process (silence);
     EXPECT_TRUE (anyGliding());
 }
 

@@ -57,7 +57,9 @@ inline float stepRatioAgainst (const Buffer& output, std::initializer_list<const
 // local level: each step |x[i] - x[i - 1]| divided by the largest magnitude
 // within `reach` samples either side of it, over every channel. A sine reads
 // the same at any level; a level that merely moves reads about the same; a
-// step that is large for the signal around it reads far above.
+// step that is large for the signal around it reads far above. A step within
+// `reach` of the buffer's end has no whole neighbourhood to be judged against
+// (a low sine's truncated one can miss its peak), so it is not taken.
 inline float largestRelativeStep (const Buffer& buffer, int start, int end, int reach)
 {
     constexpr float kSilence = 1.0e-9f;
@@ -66,7 +68,7 @@ inline float largestRelativeStep (const Buffer& buffer, int start, int end, int 
     {
         const float* x = buffer.getReadPointer (ch);
         const int n = buffer.getNumSamples();
-        for (int i = std::max (start, 0) + 1; i < std::min (end, n); ++i)
+        for (int i = std::max (start, 0) + 1; i < std::min (end, n - reach); ++i)
         {
             float local = 0.0f;
             for (int j = std::max (0, i - reach); j <= std::min (n - 1, i + reach); ++j)

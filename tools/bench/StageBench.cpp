@@ -36,7 +36,7 @@ const Step kChainSteps[] = {
     { "opto", [] (Processor& p, Buffer& b, int n) { p.processOpto (b, n); }, true },
     { "outputGain", [] (Processor& p, Buffer& b, int n) { p.applyOutputGain (b, n); }, false },
     { "limiter", [] (Processor& p, Buffer& b, int n) { p.processLimiter (b, n); }, true },
-    { "blend", [] (Processor& p, Buffer& b, int n) { p.blendDry (b, n); }, true },
+    { "blend", [] (Processor& p, Buffer& b, int n) { p.blendDry (b, 0, n); }, true },
 };
 
 constexpr auto kNumChainSteps = (int) std::size (kChainSteps);
