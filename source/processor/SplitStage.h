@@ -26,7 +26,9 @@
 // switch part-way turns back from where it stands. A stage whose mix is so
 // light that the dry signal outweighs its bands even at the crossover cannot
 // cancel there, while its all-pass would: it blends its wet amount in or out
-// with its crossover in place over the whole way instead.
+// with its crossover in place over the whole way instead. Each route holds
+// only for its own mixes, so a way in whose mix moves across that line goes
+// back out by its route and comes in again by the other.
 
 // How long each leg of a stage's way takes.
 struct SplitWay
@@ -98,6 +100,13 @@ struct SplitFade
         return blendsAtPlace ? 0.0f : std::clamp ((sweepEnds - at) / (sweepEnds - blendEnds), 0.0f, 1.0f);
     }
 
+    // Sets off toward `end` (0 or 1) from where the stage stands, at the way's
+    // one speed.
+    void headTo (float end, double sampleRate) noexcept
+    {
+        position.glideTo (end, (int) std::lround (std::abs (end - position.applied()) * seconds * sampleRate));
+    }
+
     float wetAmount() const noexcept { return wetAt (position.applied(), mix.applied()); }
     float crossoverAway() const noexcept { return awayAt (position.applied()); }
 };
@@ -105,17 +114,37 @@ struct SplitFade
 enum class SplitBlock
 {
     untouched, // dormant, or a block without audio: leave audio and state alone
-    restart,   // waking: clear the filters and detectors, then process
+    restart,   // waking, or setting out again by the other route: clear the
+               // filters and detectors, then process
     process
 };
 
+// A stage on its way in whose mix now wants the other route: the two routes
+// meet only at the ends, so it goes back out by the route it is on, holding
+// its mix, and once out sets out again by the other, from cleared filters as
+// a waking stage does.
+inline SplitBlock changeSplitRoute (SplitFade& fade, float onMix, double sampleRate)
+{
+    if (fade.position.isMoving() || fade.position.applied() != 0.0f)
+    {
+        if (fade.position.target() != 0.0f)
+            fade.headTo (0.0f, sampleRate);
+        return SplitBlock::process;
+    }
+
+    fade.blendsAtPlace = ! fade.blendsAtPlace;
+    fade.mix.jumpTo (onMix);
+    fade.headTo (1.0f, sampleRate);
+    return SplitBlock::restart;
+}
+
 // Sets where the stage is headed (and its mix while on) and decides what this
 // block does. A way that starts from either end blends at the crossover's
-// place where isLight says the mix the stage stands at or heads for is light.
-// (A mix that moves while the stage is on glides in place, through the same
-// sounds as the mixes between, as a wet amount does.) The way goes at one
-// speed, so a switch that turns back part-way takes as long to return as it
-// took to get there.
+// place where isLight says the mix the stage stands at or heads for is light,
+// and a way in chooses again whenever its mix changes. (A mix that moves while
+// the stage is on and at rest glides in place, through the same sounds as the
+// mixes between, as a wet amount does.) The way goes at one speed, so a switch
+// that turns back part-way takes as long to return as it took to get there.
 template <typename IsLight>
 SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio, double sampleRate, IsLight isLight)
 {
@@ -124,6 +153,10 @@ SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio
 
     const bool glides = fade.glidesOnChange;
     fade.glidesOnChange = true;
+    const bool underWay = fade.position.isMoving() || fade.position.applied() != 1.0f;
+    if (on && glides && fade.awake && underWay && isLight (onMix) != fade.blendsAtPlace)
+        return changeSplitRoute (fade, onMix, sampleRate);
+
     if (on)
         fade.mix.setTarget (onMix, glideLength (sampleRate), glides && fade.awake);
 
@@ -137,7 +170,7 @@ SplitBlock startSplitBlock (SplitFade& fade, bool on, float onMix, bool hasAudio
     {
         if (! fade.position.isMoving())
             fade.blendsAtPlace = isLight (fade.mix.target());
-        fade.position.glideTo (target, (int) std::lround (std::abs (target - fade.position.applied()) * fade.seconds * sampleRate));
+        fade.headTo (target, sampleRate);
     }
 
     if (! on && ! fade.position.isMoving() && fade.position.applied() == 0.0f)

@@ -1,9 +1,11 @@
 // A band-split stage (boom cut at 80 Hz, de-esser at 5.5 kHz, low-band
 // compressor at 130 Hz) switched on or off, or turned back 5 or 20 ms after,
+// or (the low-band compressor) given a mix on the other side of light part-way,
 // passes from one held sound to the other without a hole or a swell: on sines
 // at its crossover, an octave either side, 100 Hz and 11 kHz, every window of
 // whole periods (at least 10 ms) from the change until the switch has landed
-// stays within 3 dB of the runs held at either setting, and no step clicks.
+// stays within 3 dB of the runs held at the settings it passes, and no step
+// clicks.
 // The stages are measured on their own, then in the whole chain through every
 // setting that switches them; and at rates from 8 to 384 kHz a stage switched
 // every block stays stable.
@@ -42,41 +44,78 @@ float sineAmplitude()
     return std::pow (10.0f, -18.0f / 20.0f);
 }
 
-// One way through a switch between two settings: which setting holds before
-// the change, when the setting changes (to the other one each time), and which
-// held run it ends at.
+// One way through a switch between a row's settings (0 and 1 for most rows):
+// the setting held before the change, then each setting it takes, with how
+// long after the change it comes.
+struct Step
+{
+    double afterSeconds;
+    int setting;
+};
+
 struct Way
 {
     std::string name;
-    bool startsAtSecond;
-    std::vector<int> changes;
+    int from;
+    std::vector<Step> steps;
+
+    // The setting in force from sample `at` on, the change coming at `changeAt`.
+    int settingAt (int at, int changeAt, double rate) const
+    {
+        int setting = from;
+        for (const auto& step : steps)
+            if (stepAt (step, changeAt, rate) <= at)
+                setting = step.setting;
+        return setting;
+    }
+
+    static int stepAt (const Step& step, int changeAt, double rate) { return changeAt + (int) (step.afterSeconds * rate); }
+
+    // Every setting the way holds or takes, each once.
+    std::vector<int> settings() const
+    {
+        std::vector<int> all { from };
+        for (const auto& step : steps)
+            if (std::find (all.begin(), all.end(), step.setting) == all.end())
+                all.push_back (step.setting);
+        return all;
+    }
 };
 
-std::vector<Way> waysThrough (int changeAt, double rate)
+// Between two settings: switched either way, and turned back after a while.
+std::vector<Way> waysThrough()
 {
-    std::vector<Way> ways = { { "on", false, { changeAt } }, { "back", true, { changeAt } } };
+    std::vector<Way> ways = { { "on", 0, { { 0.0, 1 } } }, { "back", 1, { { 0.0, 0 } } } };
     for (const double seconds : kTurnBackSeconds)
     {
-        const int turnAt = changeAt + (int) (seconds * rate);
         const auto ms = std::to_string ((int) (seconds * 1000.0)) + " ms";
-        ways.push_back ({ "on, back after " + ms, false, { changeAt, turnAt } });
-        ways.push_back ({ "back, on after " + ms, true, { changeAt, turnAt } });
+        ways.push_back ({ "on, back after " + ms, 0, { { 0.0, 1 }, { seconds, 0 } } });
+        ways.push_back ({ "back, on after " + ms, 1, { { 0.0, 0 }, { seconds, 1 } } });
     }
     return ways;
 }
 
-bool endsAtSecond (const Way& way)
+// How many settings the ways pass through.
+int settingCount (const std::vector<Way>& ways)
 {
-    return way.startsAtSecond != (way.changes.size() % 2 == 1);
+    int count = 0;
+    for (const auto& way : ways)
+        for (const int setting : way.settings())
+            count = std::max (count, setting + 1);
+    return count;
 }
 
-// The level and step measures of one run against the runs held at either
-// setting, printed when asked; `holdsLevel` false leaves the level unchecked.
+// The level and step measures of one run against the runs held at every
+// setting it passes through (`held`, one per setting), printed when asked;
+// `holdsLevel` false leaves the level unchecked.
 void expectSmooth (const std::string& row, double rate, int blockSize, double hz, const Way& way, const Buffer& output,
-                   const Buffer& heldFirst, const Buffer& heldSecond, int changeAt, int end, bool holdsLevel = true)
+                   const std::vector<Buffer>& held, int changeAt, int end, bool holdsLevel = true)
 {
-    const auto excursion = levels::excursion (output, { &heldFirst, &heldSecond }, changeAt, end, levels::windowFor (hz, rate));
-    const float ratio = clicks::relativeStepRatio (output, endsAtSecond (way) ? heldSecond : heldFirst, changeAt, changeAt / 2,
+    std::vector<const Buffer*> references;
+    for (const int setting : way.settings())
+        references.push_back (&held[(size_t) setting]);
+    const auto excursion = levels::excursion (output, references, changeAt, end, levels::windowFor (hz, rate));
+    const float ratio = clicks::relativeStepRatio (output, held[(size_t) way.steps.back().setting], changeAt, changeAt / 2,
                                                    end - changeAt, (int) (kReachSeconds * rate));
     if (std::getenv ("DORVALIN_PRINT_LEVELS") != nullptr)
         std::cout << "levels\t" << row << '\t' << rate << '\t' << blockSize << '\t' << hz << '\t' << way.name << '\t'
@@ -129,9 +168,12 @@ struct StageSwitch
 {
     std::string name;
     chain::StageFunction process;
-    // Puts the stage at its first setting or its second.
-    std::function<void (VocalChannelProcessor&, bool second)> set;
+    // Puts the stage at one of its settings.
+    std::function<void (VocalChannelProcessor&, int setting)> set;
     std::vector<double> sines;
+    std::vector<Way> ways = waysThrough();
+    // From the change until the last way has landed and the stage has answered.
+    double seconds = 0.4;
 };
 
 void setLowComp (VocalChannelProcessor& p, bool on, float mix, float makeupDb)
@@ -141,29 +183,61 @@ void setLowComp (VocalChannelProcessor& p, bool on, float mix, float makeupDb)
     p.eff.lowCompMakeupDb = makeupDb;
 }
 
+// The longest way a mix change takes: in at a light mix for 180 ms, back out
+// as far, then the whole way in at a heavy one, and the stage's answer.
+constexpr double kMixChangeSeconds = 0.7;
+
+// A mix of the low-band compressor with its makeup.
+struct LowCompMix
+{
+    float mix;
+    float makeupDb;
+};
+
+// The low-band compressor off (setting 0), at a light mix (1) and at a heavy
+// one (2), the mix changing while the stage is on its way: switched on at one
+// mix and given the other part-way, or switched off and on again at the other
+// part-way out.
+StageSwitch lowCompMixChange (LowCompMix light, LowCompMix heavy)
+{
+    std::vector<Way> ways;
+    for (const double seconds : { 0.005, 0.06, 0.18 })
+    {
+        const auto ms = std::to_string ((int) (seconds * 1000.0)) + " ms";
+        ways.push_back ({ "on light, heavy after " + ms, 0, { { 0.0, 1 }, { seconds, 2 } } });
+        ways.push_back ({ "on heavy, light after " + ms, 0, { { 0.0, 2 }, { seconds, 1 } } });
+        ways.push_back ({ "off from light, on heavy after " + ms, 1, { { 0.0, 0 }, { seconds, 2 } } });
+        ways.push_back ({ "off from heavy, on light after " + ms, 2, { { 0.0, 0 }, { seconds, 1 } } });
+    }
+    // Off, it keeps the light mix's settings.
+    const LowCompMix mixes[] = { light, light, heavy };
+    return { "low-band compressor mix " + std::to_string (light.mix) + " and " + std::to_string (heavy.mix) + " on the way",
+             &VocalChannelProcessor::processLowComp,
+             [mixes] (VocalChannelProcessor& p, int setting)
+             { setLowComp (p, setting != 0, mixes[setting].mix, mixes[setting].makeupDb); },
+             kLowCompSines, ways, kMixChangeSeconds };
+}
+
 std::vector<StageSwitch> stageSwitches()
 {
     std::vector<StageSwitch> all;
     for (const float depthDb : { 10.0f, 16.0f })
         all.push_back ({ "boom cut off to " + std::to_string ((int) depthDb) + " dB", &VocalChannelProcessor::processAntiBoom,
-                         [depthDb] (VocalChannelProcessor& p, bool second) { p.antiBoomDepthDb = second ? depthDb : 0.0f; },
+                         [depthDb] (VocalChannelProcessor& p, int setting) { p.antiBoomDepthDb = setting == 1 ? depthDb : 0.0f; },
                          kBoomCutSines });
     for (const float strength : { 0.2f, 1.0f, 1.5f })
         all.push_back ({ "de-esser off to " + std::to_string (strength), &VocalChannelProcessor::processDeEsser,
-                         [strength] (VocalChannelProcessor& p, bool second) { p.eff.deEssAmount = second ? strength : 0.0f; },
+                         [strength] (VocalChannelProcessor& p, int setting) { p.eff.deEssAmount = setting == 1 ? strength : 0.0f; },
                          kDeEsserSines });
 
     // Mixes the SIMPLE page gives the low-band compressor: light and heavy ones
     // with its full makeup, and MAX's full mix with less.
-    struct Mix
-    {
-        float mix;
-        float makeupDb;
-    };
-    for (const Mix m : { Mix { 0.2f, 5.5f }, Mix { 0.45f, 5.5f }, Mix { 0.6f, 5.5f }, Mix { 1.0f, 1.5f } })
+    for (const LowCompMix m : { LowCompMix { 0.2f, 5.5f }, LowCompMix { 0.45f, 5.5f }, LowCompMix { 0.6f, 5.5f }, LowCompMix { 1.0f, 1.5f } })
         all.push_back ({ "low-band compressor off to mix " + std::to_string (m.mix), &VocalChannelProcessor::processLowComp,
-                         [m] (VocalChannelProcessor& p, bool second) { setLowComp (p, second, m.mix, m.makeupDb); },
+                         [m] (VocalChannelProcessor& p, int setting) { setLowComp (p, setting == 1, m.mix, m.makeupDb); },
                          kLowCompSines });
+    all.push_back (lowCompMixChange ({ 0.2f, 5.5f }, { 0.6f, 5.5f }));
+    all.push_back (lowCompMixChange ({ 0.2f, 5.5f }, { 1.0f, 1.5f }));
     return all;
 }
 
@@ -176,33 +250,26 @@ TEST_P (SplitStageSwitches, KeepTheLevelAndDoNotClick)
     const auto& [change, rate, blockSize] = GetParam();
     // Long enough for the detectors to settle, and on a block boundary.
     const int changeAt = (int) (0.1 * rate) / blockSize * blockSize;
-    // The longest way, turned back late, and the stages' answer to it.
-    const int end = changeAt + (int) (0.4 * rate);
+    const int end = changeAt + (int) (change.seconds * rate);
 
     for (const double sine : change.sines)
     {
         // Below Nyquist, where a crossover above it stands.
         const double hz = std::min (sine, clampDesignHz (sine, rate));
         const Buffer input = chain::sine (rate, hz, sineAmplitude(), end);
-        const auto run = [&] (bool startsAtSecond, const std::vector<int>& changes)
+        const auto run = [&] (const Way& way)
         {
             chain::Chain chain (rate, blockSize);
             split_stage::prepareNeutral (chain);
             return split_stage::runBlocks (chain, change.process, input,
-                                           [&] (int b)
-                                           {
-                                               const int at = b * blockSize;
-                                               const auto passed = std::count_if (changes.begin(), changes.end(),
-                                                                                  [at] (int c) { return c <= at; });
-                                               change.set (chain.processor, startsAtSecond != (passed % 2 == 1));
-                                           });
+                                           [&] (int b) { change.set (chain.processor, way.settingAt (b * blockSize, changeAt, rate)); });
         };
 
-        const Buffer heldFirst = run (false, {});
-        const Buffer heldSecond = run (true, {});
-        for (const auto& way : waysThrough (changeAt, rate))
-            expectSmooth (change.name, rate, blockSize, hz, way, run (way.startsAtSecond, way.changes), heldFirst, heldSecond,
-                          changeAt, end);
+        std::vector<Buffer> held;
+        for (int setting = 0; setting < settingCount (change.ways); ++setting)
+            held.push_back (run ({ "held", setting, {} }));
+        for (const auto& way : change.ways)
+            expectSmooth (change.name, rate, blockSize, hz, way, run (way), held, changeAt, end);
     }
 }
 
@@ -218,8 +285,7 @@ INSTANTIATE_TEST_SUITE_P (LowRates, SplitStageSwitches,
 struct Switch
 {
     std::string name;
-    Action first;
-    Action second;
+    std::vector<Action> settings;
     std::vector<double> sines;
     // False where the rest of the chain moves the level by itself, so far that
     // the stages switching at once leave it outside the held runs too: the
@@ -228,6 +294,9 @@ struct Switch
     // the compressors and the automatic gain control answer a page or a
     // character at their own speeds. These rows are held to the step measure.
     bool holdsLevel;
+    std::vector<Way> ways = waysThrough();
+    // From the change, after the latency, until the chain has answered.
+    double seconds = 0.3;
 };
 
 Action simpleAt (int character, float amount)
@@ -262,11 +331,11 @@ std::vector<Switch> switches()
     const char* proxNames[] = { "OFF", "MED", "INTENSE" };
 
     std::vector<Switch> all;
-    all.push_back ({ "low shelf 6 to 9 dB", both (advanced, hostSets ("cp_eq3Gain", 6.0f)),
-                     both (advanced, hostSets ("cp_eq3Gain", 9.0f)), kBoomCutSines, true });
+    all.push_back ({ "low shelf 6 to 9 dB", { both (advanced, hostSets ("cp_eq3Gain", 6.0f)), both (advanced, hostSets ("cp_eq3Gain", 9.0f)) },
+                     kBoomCutSines, true });
     for (int from = 0; from < 3; ++from)
         for (int to = from + 1; to < 3; ++to)
-            all.push_back ({ std::string ("PROX ") + proxNames[from] + " to " + proxNames[to], prox (from), prox (to),
+            all.push_back ({ std::string ("PROX ") + proxNames[from] + " to " + proxNames[to], { prox (from), prox (to) },
                              kBoomCutSines, false });
 
     struct Threshold
@@ -289,7 +358,7 @@ std::vector<Switch> switches()
             if (on > 0.0f)
                 all.push_back ({ std::string (characters[character]) + " " + threshold.stage + " amount "
                                      + std::to_string ((int) on - 1) + " to " + std::to_string ((int) on),
-                                 simpleAt (character, on - 1.0f), simpleAt (character, on), threshold.sines, true });
+                                 { simpleAt (character, on - 1.0f), simpleAt (character, on) }, threshold.sines, true });
         }
     }
 
@@ -298,11 +367,21 @@ std::vector<Switch> switches()
             for (int to = from + 1; to < 3; ++to)
                 all.push_back ({ std::string ("character ") + characters[from] + " to " + characters[to] + " at "
                                      + std::to_string ((int) amount),
-                                 simpleAt (from, amount), simpleAt (to, amount), kEverySine, false });
+                                 { simpleAt (from, amount), simpleAt (to, amount) }, kEverySine, false });
 
     for (const float amount : { 50.0f, 70.0f, 100.0f })
-        all.push_back ({ "page SIMPLE to ADVANCED at " + std::to_string ((int) amount), simpleAt (0, amount),
-                         both (simpleAt (0, amount), advanced), kEverySine, false });
+        all.push_back ({ "page SIMPLE to ADVANCED at " + std::to_string ((int) amount),
+                         { simpleAt (0, amount), both (simpleAt (0, amount), advanced) }, kEverySine, false });
+
+    // The low-band compressor switched off from a light mix in NORMAL and, on
+    // its way out, on again at MAX's full mix: 180 ms, the rest of the way
+    // out, the whole way in, and the chain's answer.
+    all.push_back ({ "NORMAL amount 45 to 30, MAX after 180 ms",
+                     { simpleAt (0, 45.0f), simpleAt (0, 30.0f), simpleAt (2, 30.0f) },
+                     kLowCompSines,
+                     true,
+                     { { "off, MAX after 180 ms", 0, { { 0.0, 1 }, { 0.18, 2 } } } },
+                     0.6 });
     return all;
 }
 
@@ -316,21 +395,22 @@ TEST_P (SplitSwitchLevels, KeepTheLevelAndDoNotClick)
     // Long enough for the chain's detectors to settle on the tone.
     const int changeAt = (int) (0.25 * rate) / blockSize * blockSize;
     const int latency = chain::Chain (rate, blockSize).latency();
-    const int end = changeAt + latency + (int) (0.3 * rate);
+    const int end = changeAt + latency + (int) (change.seconds * rate);
 
     for (const double hz : change.sines)
     {
         const Buffer input = chain::sine (rate, hz, sineAmplitude(), end);
-        const Buffer heldFirst = run (change.first, {}, rate, blockSize, input);
-        const Buffer heldSecond = run (change.second, {}, rate, blockSize, input);
+        std::vector<Buffer> held;
+        for (const auto& setting : change.settings)
+            held.push_back (run (setting, {}, rate, blockSize, input));
 
-        for (const auto& way : waysThrough (changeAt, rate))
+        for (const auto& way : change.ways)
         {
             std::vector<Timed> changes;
-            for (size_t i = 0; i < way.changes.size(); ++i)
-                changes.push_back ({ way.changes[i], way.startsAtSecond == (i % 2 == 0) ? change.first : change.second });
-            const Buffer output = run (way.startsAtSecond ? change.second : change.first, changes, rate, blockSize, input);
-            expectSmooth (change.name, rate, blockSize, hz, way, output, heldFirst, heldSecond, changeAt, end, change.holdsLevel);
+            for (const auto& step : way.steps)
+                changes.push_back ({ Way::stepAt (step, changeAt, rate), change.settings[(size_t) step.setting] });
+            const Buffer output = run (change.settings[(size_t) way.from], changes, rate, blockSize, input);
+            expectSmooth (change.name, rate, blockSize, hz, way, output, held, changeAt, end, change.holdsLevel);
         }
     }
 }
@@ -358,9 +438,9 @@ std::vector<RateCase> rateCases()
 {
     const auto advanced = page (DorvalinEditor::pageAdvanced);
     const Switch stages[] = {
-        { "boom cut", both (advanced, hostSets ("cp_eq3Gain", 7.99f)), both (advanced, hostSets ("cp_eq3Gain", 8.0f)), { 80.0 }, true },
-        { "de-esser", simpleAt (0, 26.0f), simpleAt (0, 27.0f), { 5500.0 }, true },
-        { "low-band compressor", simpleAt (0, 40.0f), simpleAt (0, 41.0f), { 130.0 }, true },
+        { "boom cut", { both (advanced, hostSets ("cp_eq3Gain", 7.99f)), both (advanced, hostSets ("cp_eq3Gain", 8.0f)) }, { 80.0 }, true },
+        { "de-esser", { simpleAt (0, 26.0f), simpleAt (0, 27.0f) }, { 5500.0 }, true },
+        { "low-band compressor", { simpleAt (0, 40.0f), simpleAt (0, 41.0f) }, { 130.0 }, true },
     };
 
     std::vector<RateCase> all;
@@ -396,21 +476,22 @@ TEST_P (SplitSwitchRates, StayStableAndBelowTheHeldPeaks)
                 peak = std::max (peak, std::isfinite (b.getSample (ch, i)) ? std::abs (b.getSample (ch, i)) : HUGE_VALF);
         return peak;
     };
-    const float held = std::max (peakFrom (run (change.first, {}, rate, kBlock, input)),
-                                 peakFrom (run (change.second, {}, rate, kBlock, input)));
+    const auto& first = change.settings[0];
+    const auto& second = change.settings[1];
+    const float held = std::max (peakFrom (run (first, {}, rate, kBlock, input)), peakFrom (run (second, {}, rate, kBlock, input)));
 
     std::vector<Timed> everyBlock;
     for (int at = changeAt, b = 0; at < changeAt + toggling; at += kBlock, ++b)
-        everyBlock.push_back ({ at, b % 2 == 0 ? change.second : change.first });
+        everyBlock.push_back ({ at, b % 2 == 0 ? second : first });
     const int turnBackAt = changeAt + (int) (0.038 * rate) / kBlock * kBlock;
 
     const std::pair<const char*, std::vector<Timed>> runs[] = {
         { "toggled every block", everyBlock },
-        { "switched and turned back", { { changeAt, change.second }, { turnBackAt, change.first } } },
+        { "switched and turned back", { { changeAt, second }, { turnBackAt, first } } },
     };
     for (const auto& [name, changes] : runs)
     {
-        const float peak = peakFrom (run (change.first, changes, rate, kBlock, input));
+        const float peak = peakFrom (run (first, changes, rate, kBlock, input));
         if (std::getenv ("DORVALIN_PRINT_LEVELS") != nullptr)
             std::cout << "peak\t" << change.name << '\t' << rate << '\t' << name << '\t' << peak << '\t' << held << '\n';
         EXPECT_LE (20.0 * std::log10 (peak / held), kMostExcursionDb) << name << ": peak " << peak << ", held " << held;

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <vector>
 
 namespace levels
 {
@@ -47,7 +47,7 @@ struct Excursion
 
 // Windows of `window` samples stepped by a quarter window, starting at every
 // step from `start` while they end before `end`.
-inline Excursion excursion (const Buffer& run, std::initializer_list<const Buffer*> held, int start, int end, int window)
+inline Excursion excursion (const Buffer& run, const std::vector<const Buffer*>& held, int start, int end, int window)
 {
     constexpr double kSilence = 1.0e-9;
     const int hop = std::max (1, window / 4);
