@@ -113,21 +113,18 @@ struct Move
     bool inShare;
 };
 
-struct Threshold
-{
-    const char* stage;
-    bool (*isOn) (VocalChannelProcessor&);
-};
-
-// Where the SIMPLE amount switches something in or out.
-const Threshold kThresholds[] = {
-    { "limiter", [] (VocalChannelProcessor& p) { return p.eff.limiterEnabled; } },
-    { "expander", [] (VocalChannelProcessor& p) { return p.eff.expRangeDb > 0.0f; } },
-    { "de-esser", [] (VocalChannelProcessor& p) { return p.eff.deEssAmount > 0.001f; } },
-    { "fully wet", [] (VocalChannelProcessor& p) { return p.wetMixTarget >= 1.0f; } },
-    { "proximity cut", [] (VocalChannelProcessor& p) { return p.eff.eqGainDb[EffectiveSettings::kEqProximityCut] < 0.0f; } },
-    { "low-band compressor", [] (VocalChannelProcessor& p) { return p.eff.lowCompEnabled && p.eff.lowCompMix > 0.0f; } },
-    { "boom cut", [] (VocalChannelProcessor& p) { return p.antiBoomDepthDb > 0.01f; } },
+// Where the SIMPLE amount switches something in or out: the limiter, the
+// expander, the de-esser, the blend reaching fully wet, the proximity cut, the
+// low-band compressor and the boom cut.
+using SwitchedOn = bool (*) (VocalChannelProcessor&);
+const SwitchedOn kSwitchedOn[] = {
+    [] (VocalChannelProcessor& p) { return p.eff.limiterEnabled; },
+    [] (VocalChannelProcessor& p) { return p.eff.expRangeDb > 0.0f; },
+    [] (VocalChannelProcessor& p) { return p.eff.deEssAmount > 0.001f; },
+    [] (VocalChannelProcessor& p) { return p.wetMixTarget >= 1.0f; },
+    [] (VocalChannelProcessor& p) { return p.eff.eqGainDb[EffectiveSettings::kEqProximityCut] < 0.0f; },
+    [] (VocalChannelProcessor& p) { return p.eff.lowCompEnabled && p.eff.lowCompMix > 0.0f; },
+    [] (VocalChannelProcessor& p) { return p.antiBoomDepthDb > 0.01f; },
 };
 
 // Amounts between the switching points, so every character has at least ten.
@@ -147,8 +144,8 @@ void addAmountJumps (std::vector<Move>& all, int character)
     std::set<float> amounts (std::begin (kPlainAmounts), std::end (kPlainAmounts));
     std::set<std::pair<float, float>> either;
     either.insert ({ 0.0f, 100.0f });
-    for (const auto& threshold : kThresholds)
-        if (const float on = amountSwitchingOn (character, threshold.isOn); on > 0.0f)
+    for (const auto isOn : kSwitchedOn)
+        if (const float on = amountSwitchingOn (character, isOn); on > 0.0f)
         {
             amounts.insert ({ on - 1.0f, on });
             either.insert ({ on - 1.0f, on });
