@@ -446,7 +446,7 @@ inline const std::vector<KnownOutside> kKnownOutside = {
           "PROX INTENSE to OFF", // -11.2 dB at 40 Hz, 8 kHz block 64, 62 ms; 24 of 71 runs
           "PROX INTENSE to MED", // -5.1 dB at 40 Hz, 8 kHz block 64, 131 ms; 16 of 71 runs
       } },
-    { "past 60 ms: the compressors and the automatic gain control answer the new settings through their own attack and release",
+    { "past 60 ms: the dynamics stages (the compressors, the expander, the automatic gain control) answer the new settings through their own attack and release",
       {
           "character NORMAL to MAX at 25", // -8.0 dB at 130 Hz, 44.1 kHz block 512, 157 ms; 38 of 71 runs
           "character WARM to MAX at 25", // -8.0 dB at 130 Hz, 44.1 kHz block 512, 157 ms; 38 of 71 runs
