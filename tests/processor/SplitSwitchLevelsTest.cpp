@@ -299,30 +299,6 @@ struct Switch
     double seconds = 0.3;
 };
 
-Action simpleAt (int character, float amount)
-{
-    return both (both (page (DorvalinEditor::pageSimple), hostSets ("sm_mode", (float) character)), hostSets ("amount", amount));
-}
-
-// The SIMPLE amount, in whole steps, at which a stage first switches on in a
-// character, found the way the processor finds it; negative when it is on
-// from the start.
-float amountSwitchingOn (int character, bool (*isOn) (VocalChannelProcessor&))
-{
-    chain::Chain chain;
-    chain.set ("ui_mode", (float) DorvalinEditor::pageSimple);
-    chain.set ("sm_mode", (float) character);
-    for (float amount = 0.0f; amount <= 100.0f; amount += 1.0f)
-    {
-        chain.set ("amount", amount);
-        chain.processor.computeEffective();
-        if (isOn (chain.processor))
-            return amount > 0.0f ? amount : -1.0f;
-    }
-    ADD_FAILURE() << "nothing switches on in character " << character;
-    return -1.0f;
-}
-
 std::vector<Switch> switches()
 {
     const auto advanced = page (DorvalinEditor::pageAdvanced);

@@ -83,6 +83,31 @@ inline Action pressing (std::function<void (DorvalinEditor&)> press)
     return [press] (Scene& scene) { press (scene.editor()); };
 }
 
+// The SIMPLE page in a character at an amount.
+inline Action simpleAt (int character, float amount)
+{
+    return both (both (page (DorvalinEditor::pageSimple), hostSets ("sm_mode", (float) character)), hostSets ("amount", amount));
+}
+
+// The SIMPLE amount, in whole steps, at which a stage first switches on in a
+// character, found the way the processor finds it; negative when it is on
+// from the start.
+inline float amountSwitchingOn (int character, bool (*isOn) (VocalChannelProcessor&))
+{
+    chain::Chain chain;
+    chain.set ("ui_mode", (float) DorvalinEditor::pageSimple);
+    chain.set ("sm_mode", (float) character);
+    for (float amount = 0.0f; amount <= 100.0f; amount += 1.0f)
+    {
+        chain.set ("amount", amount);
+        chain.processor.computeEffective();
+        if (isOn (chain.processor))
+            return amount > 0.0f ? amount : -1.0f;
+    }
+    ADD_FAILURE() << "nothing switches on in character " << character;
+    return -1.0f;
+}
+
 // A change made before the block that starts at or after a sample.
 struct Timed
 {
@@ -170,7 +195,9 @@ inline std::vector<Transition> pageSwitches (const Action& scene, const std::str
              { "page ADVANCED to SIMPLE" + suffix, both (scene, advanced), pressTab (DorvalinEditor::pageSimple) } };
 }
 
-inline std::vector<Transition> presses()
+// Every move between two segments of each ADVANCED row, and the expander and
+// automatic gain control switches.
+inline std::vector<Transition> advancedPresses()
 {
     const Row rows[] = {
         { "TONE", { "BRIGHT", "NEUTRAL", "DARK" }, [] (DorvalinEditor& e, int i) { e.applyTone (i); } },
@@ -197,7 +224,12 @@ inline std::vector<Transition> presses()
     transitions.push_back ({ "EXP OFF to AUTO", both (advanced, toggleExp), toggleExp });
     transitions.push_back ({ "AGC on to off", advanced, toggleAgc });
     transitions.push_back ({ "AGC off to on", both (advanced, toggleAgc), toggleAgc });
+    return transitions;
+}
 
+inline std::vector<Transition> presses()
+{
+    auto transitions = advancedPresses();
     for (auto& t : characterSwitches (100.0f, ""))
         transitions.push_back (std::move (t));
     for (auto& t : pageSwitches ([] (Scene&) {}, ""))

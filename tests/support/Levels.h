@@ -43,16 +43,35 @@ struct Excursion
 {
     double dipDb = 0.0;
     double swellDb = 0.0;
+    // Where the quietest and the loudest window start (-1 when inside).
+    int dipAt = -1;
+    int swellAt = -1;
 };
 
 // Windows of `window` samples stepped by a quarter window, starting at every
-// step from `start` while they end before `end`.
-inline Excursion excursion (const Buffer& run, const std::vector<const Buffer*>& held, int start, int end, int window)
+// step from `start` while they end before `end`. With `rangeDb`, a window counts
+// only where its references come within rangeDb of the loudest reference window
+// over the stretch: a signal that stops and starts, as speech does, is judged
+// where it is heard, not in its pauses.
+inline Excursion excursion (const Buffer& run, const std::vector<const Buffer*>& held, int start, int end, int window,
+                            double rangeDb = HUGE_VAL)
 {
     constexpr double kSilence = 1.0e-9;
     const int hop = std::max (1, window / 4);
+    const int first = std::max (0, start), last = std::min (end, run.getNumSamples());
+
+    double heard = kSilence;
+    if (std::isfinite (rangeDb))
+    {
+        double loudestWindow = 0.0;
+        for (int at = first; at + window <= last; at += hop)
+            for (const auto* reference : held)
+                loudestWindow = std::max (loudestWindow, windowRms (*reference, at, window));
+        heard = std::max (kSilence, loudestWindow * std::pow (10.0, -rangeDb / 20.0));
+    }
+
     Excursion worst;
-    for (int at = std::max (0, start); at + window <= std::min (end, run.getNumSamples()); at += hop)
+    for (int at = first; at + window <= last; at += hop)
     {
         double quietest = HUGE_VAL, loudest = 0.0;
         for (const auto* reference : held)
@@ -63,10 +82,24 @@ inline Excursion excursion (const Buffer& run, const std::vector<const Buffer*>&
         }
 
         const double level = windowRms (run, at, window);
-        if (quietest > kSilence)
-            worst.dipDb = std::max (worst.dipDb, 20.0 * std::log10 (quietest / std::max (level, kSilence)));
-        if (loudest > kSilence)
-            worst.swellDb = std::max (worst.swellDb, 20.0 * std::log10 (level / loudest));
+        if (quietest > heard)
+        {
+            const double dipDb = 20.0 * std::log10 (quietest / std::max (level, kSilence));
+            if (dipDb > worst.dipDb)
+            {
+                worst.dipDb = dipDb;
+                worst.dipAt = at;
+            }
+        }
+        if (loudest > heard)
+        {
+            const double swellDb = 20.0 * std::log10 (level / loudest);
+            if (swellDb > worst.swellDb)
+            {
+                worst.swellDb = swellDb;
+                worst.swellAt = at;
+            }
+        }
     }
     return worst;
 }
