@@ -124,13 +124,14 @@ void VocalChannelProcessor::runChain (juce::AudioBuffer<float>& buffer, int numS
                     {
                         processExpander (audio, length);
                         processAgc (audio, length);
-                        processVoice (audio, length);
+                        compressVoice (audio, length);
                     });
 
     const int afterVoice = afterFrame + voice.voiceLookaheadSamples;
     withSettingsAt (afterVoice, buffer, numSamples,
                     [this] (juce::AudioBuffer<float>& audio, int length)
                     {
+                        colourVoice (audio, length);
                         processDeEsser (audio, length);
                         processLowComp (audio, length);
                         processOpto (audio, length);

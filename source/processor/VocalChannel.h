@@ -123,7 +123,13 @@ public:
     void prepareAgc();
     void processAgc (juce::AudioBuffer<float>& buffer, int numSamples);
     void prepareVoice (int maximumBlockSize);
+    // The voice in two steps, each at the delay of the audio it works on: the
+    // drive and the look-ahead compressor, then after the look-ahead the
+    // equaliser, the saturator and the makeup. processVoice runs both on one
+    // block, for a caller that feeds the voice on its own.
     void processVoice (juce::AudioBuffer<float>& buffer, int numSamples);
+    void compressVoice (juce::AudioBuffer<float>& buffer, int numSamples);
+    void colourVoice (juce::AudioBuffer<float>& buffer, int numSamples);
     void prepareDeEsser();
     void processDeEsser (juce::AudioBuffer<float>& buffer, int numSamples);
     void prepareLowComp();

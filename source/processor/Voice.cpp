@@ -136,12 +136,10 @@ void VoiceState::takeDesign (int band)
     eqSections[(size_t) band].copyCoefficients (eqL[(size_t) band]);
 }
 
-void VoiceState::setDynamics (float driveDb, float makeupDb, const CompressorShape& curve, float attack, float trimSamples,
-                              double sampleRate)
+void VoiceState::setDynamics (float driveDb, const CompressorShape& curve, float attack, float trimSamples, double sampleRate)
 {
     const int length = glideLength (sampleRate);
     driveGain.setTarget (driveDb, length, glidesOnChange);
-    makeupGain.setTarget (makeupDb, length, glidesOnChange);
     compressorCurve.setTarget (curve, length, glidesOnChange);
     attackCoefficient.setTarget (attack, length, glidesOnChange);
     alignmentTrim.setTarget (trimSamples, length, glidesOnChange);
@@ -313,14 +311,13 @@ void VoiceState::saturate (float* left, float* right, int numSamples)
 void VocalChannelProcessor::prepareVoice (int)
 {
     voice.prepareEqualiser();
-    voice.makeupGain.prepare (voice.voiceLookaheadSamples);
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
 
     // Every glide rests on the parameters; the first block takes its own
     // settings at once (in SIMPLE mode the macro's).
     const float driveDb = readFloat (cpDriveParam, kDefaultDriveDb);
-    voice.setDynamics (driveDb, -readFloat (cpMakeupParam, kDefaultMakeupFraction) * driveDb,
-                       CompressorShape { readFloat (cpThrParam, kDefaultThresholdDb), readFloat (cpRatioParam, kDefaultRatio),
+    voice.makeupGain.setTarget (-readFloat (cpMakeupParam, kDefaultMakeupFraction) * driveDb, 0, false);
+    voice.setDynamics (driveDb, CompressorShape { readFloat (cpThrParam, kDefaultThresholdDb), readFloat (cpRatioParam, kDefaultRatio),
                                     readFloat (cpKneeParam, kDefaultKneeDb) },
                        timeCoefficient (readFloat (cpAttackParam, kDefaultAttackMs), sampleRate),
                        readFloat (cpTrimParam, kDefaultTrimSamples), sampleRate);
@@ -338,26 +335,24 @@ void VocalChannelProcessor::prepareVoice (int)
 
 void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    const float makeupFraction = eff.voiceMakeupFraction;
+    compressVoice (buffer, numSamples);
+    colourVoice (buffer, numSamples);
+}
+
+void VocalChannelProcessor::compressVoice (juce::AudioBuffer<float>& buffer, int numSamples)
+{
     const CompressorShape curve { eff.voiceThrDb, eff.voiceRatio, eff.voiceKneeDb };
 
     const VoiceCompressor compressor { timeCoefficient (eff.voiceAttackMs, sampleRate),
                                        timeCoefficient (eff.voiceReleaseMs, sampleRate),
                                        curve.curve() };
 
-    voice.buildBiquads (eff, eff.voiceBroadbandDb, sampleRate);
-    voice.setSaturation (dbToGain (eff.voiceSatDriveDb), eff.voiceSatWarm,
-                         eff.voiceSatAmount, sampleRate);
-    voice.setDynamics (eff.voiceDriveDb, -makeupFraction * eff.voiceDriveDb, curve, compressor.attackCoefficient,
-                       eff.voiceTrimSamples, sampleRate);
-    // From the next block on, a setting that moves glides there.
-    voice.glidesOnChange = true;
+    voice.setDynamics (eff.voiceDriveDb, curve, compressor.attackCoefficient, eff.voiceTrimSamples, sampleRate);
 
     voice.driveGain.apply (buffer, numSamples);
     voice.setDelay (voice.alignmentTrim.applied());
 
-    const int numChannels = buffer.getNumChannels();
-    const int numProcessed = std::min (numChannels, 2);
+    const int numProcessed = std::min (buffer.getNumChannels(), 2);
     float deepestDb = 0.0f;
 
     if (numProcessed > 0 && numSamples > 0)
@@ -365,14 +360,29 @@ void VocalChannelProcessor::processVoice (juce::AudioBuffer<float>& buffer, int 
         for (int ch = 0; ch < numProcessed; ++ch)
             deepestDb = std::fmin (deepestDb, voice.compressChannel (ch, buffer.getWritePointer (ch), numSamples, compressor));
         voice.advanceDynamics (numSamples);
+    }
 
+    voiceGrDb = 0.0f - deepestDb;
+}
+
+void VocalChannelProcessor::colourVoice (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    voice.buildBiquads (eff, eff.voiceBroadbandDb, sampleRate);
+    voice.setSaturation (dbToGain (eff.voiceSatDriveDb), eff.voiceSatWarm, eff.voiceSatAmount, sampleRate);
+    voice.makeupGain.setTarget (-eff.voiceMakeupFraction * eff.voiceDriveDb, glideLength (sampleRate), voice.glidesOnChange);
+    // From the next block on, a setting that moves glides there.
+    voice.glidesOnChange = true;
+
+    const int numChannels = buffer.getNumChannels();
+    const int numProcessed = std::min (numChannels, 2);
+
+    if (numProcessed > 0 && numSamples > 0)
+    {
         float* left = buffer.getWritePointer (0);
         float* right = numProcessed == 2 ? buffer.getWritePointer (1) : nullptr;
         voice.equalise (left, right, numSamples);
         voice.saturate (left, right, numSamples);
     }
-
-    voiceGrDb = 0.0f - deepestDb;
 
     for (int ch = 2; ch < numChannels; ++ch)
         buffer.clear (ch, 0, numSamples);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CompressorShape.h"
-#include "DelayedGainGlide.h"
 #include "EffectiveSettings.h"
 #include "EqBandGlide.h"
 #include "Filters.h"
@@ -62,10 +61,10 @@ struct VoiceState
     }
 
     // The drive into the compressor and the makeup after the saturator, in dB.
-    // The makeup takes back a share of the drive, so it moves a look-ahead
-    // after it: when the drive's move comes out of the delay.
+    // The makeup takes back a share of the drive; it takes its settings after
+    // the look-ahead, so a drive's move reaches it when it comes out of the delay.
     GainGlide driveGain;
-    DelayedGainGlide makeupGain;
+    GainGlide makeupGain;
     // The compressor's curve, and the trim that delays the audio against the
     // detector: a step in the delay jumps the signal.
     Glide<CompressorShape> compressorCurve;
@@ -124,11 +123,10 @@ struct VoiceState
     // filter state is kept.
     void buildBiquads (const EffectiveSettings& eff, float broadbandGainDb, double sampleRate);
 
-    // Sets the targets of the drive, the makeup, the compressor's curve and
-    // attack and the alignment trim: they glide there, or jump on the first
-    // block after preparation.
-    void setDynamics (float driveDb, float makeupDb, const CompressorShape& curve, float attack, float trimSamples,
-                      double sampleRate);
+    // Sets the targets of the drive, the compressor's curve and attack and the
+    // alignment trim: they glide there, or jump on the first block after
+    // preparation.
+    void setDynamics (float driveDb, const CompressorShape& curve, float attack, float trimSamples, double sampleRate);
 
     // Delays the audio against the detector by the look-ahead plus the trim.
     void setDelay (float trimSamples);

@@ -265,9 +265,9 @@ TEST (EqualiserGlide, TakesTheSameTimeAtEveryRate)
 
         const auto& airBand = chain.processor.voice.eqBands[EffectiveSettings::kEqAirPeak];
         chain.set ("cp_eq2Gain", 0.0f);
-        // The change reaches the voice with the audio that came with it, once
-        // that has left the noise reduction's frame.
-        chain.process (chain::silence (NoiseReductionState::kFrameSize));
+        // The change reaches the equaliser with the audio that came with it,
+        // once that has left the noise reduction's frame and the voice's look-ahead.
+        chain.process (chain::silence (NoiseReductionState::kFrameSize + chain.processor.voice.voiceLookaheadSamples));
         int glided = 0;
         do
         {

@@ -145,9 +145,12 @@ TEST (HostAutomation, SmallMovesAreTakenAtOnceAndLargeOnesGlide)
         return std::any_of (p.voice.eqBands.begin(), p.voice.eqBands.end(), [] (const auto& band) { return band.isMoving(); });
     };
 
-    // The voice takes each block's settings with the audio that came with
-    // them, once it has left the noise reduction's frame: so many blocks later.
-    constexpr int kBlocksToVoice = NoiseReductionState::kFrameSize / kBlock;
+    // The equaliser takes each block's settings with the audio that came with
+    // them, once it has left the noise reduction's frame and the voice's
+    // look-ahead: at the end of a block it stands at the settings of the block
+    // whose audio it has just finished.
+    const int delay = NoiseReductionState::kFrameSize + p.voice.voiceLookaheadSamples;
+    const int blocksToVoice = delay / kBlock + 1;
     std::vector<EffectiveSettings> settings (1, p.eff);
     for (int block = 1; block <= kNumBlocks; ++block)
     {
@@ -155,14 +158,14 @@ TEST (HostAutomation, SmallMovesAreTakenAtOnceAndLargeOnesGlide)
         chain.process (silence);
         settings.push_back (p.eff);
         ASSERT_FALSE (anyGliding()) << "block " << block;
-        const auto& heard = settings[(size_t) std::max (0, block - kBlocksToVoice)];
+        const auto& heard = settings[(size_t) std::max (0, ((block + 1) * kBlock - 1 - delay) / kBlock)];
         for (int band = 0; band < VocalChannelProcessor::kNumEqBands; ++band)
             ASSERT_TRUE (p.voice.eqBands[(size_t) band].applied() == eq_reference::settingsDesign (heard, band, p.cpBbGainParam->get()))
                 << "block " << block << ", band " << band;
     }
 
     chain.set ("amount", 30.0f);
-    for (int block = 0; block <= kBlocksToVoice; ++block)
+    for (int block = 0; block <= blocksToVoice; ++block)
         chain.process (silence);
     EXPECT_TRUE (anyGliding());
 }
