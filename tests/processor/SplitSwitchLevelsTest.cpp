@@ -263,15 +263,18 @@ std::vector<Switch> switches()
 
     std::vector<Switch> all;
     // Across the boom cut's threshold; and above the deep cut's, where the
-    // high-pass moves from 60 to 65 Hz with the shelf.
+    // high-pass moves from 60 to 65 Hz with the shelf, on tones either side.
     struct Shelf
     {
         const char* name;
         float fromDb, toDb;
+        std::vector<double> sines;
     };
-    for (const Shelf shelf : { Shelf { "low shelf 6 to 9 dB", 6.0f, 9.0f }, Shelf { "low shelf 15 to 17.6 dB", 15.0f, 17.6f } })
+    const Shelf shelves[] = { { "low shelf 6 to 9 dB", 6.0f, 9.0f, kBoomCutSines },
+                              { "low shelf 15 to 17.6 dB", 15.0f, 17.6f, { 40.0, 80.0 } } };
+    for (const auto& shelf : shelves)
         all.push_back ({ shelf.name, both (advanced, hostSets ("cp_eq3Gain", shelf.fromDb)),
-                         both (advanced, hostSets ("cp_eq3Gain", shelf.toDb)), kBoomCutSines, true });
+                         both (advanced, hostSets ("cp_eq3Gain", shelf.toDb)), shelf.sines, true });
     for (int from = 0; from < 3; ++from)
         for (int to = from + 1; to < 3; ++to)
             all.push_back ({ std::string ("PROX ") + proxNames[from] + " to " + proxNames[to], prox (from), prox (to),
