@@ -51,5 +51,5 @@ int glideToDesign (EqBandGlide& glide, const EqBandDesign& target, int glideSamp
 {
     const double steps = clickFreeSteps (glide.applied(), target);
     glide.glideTo (target, steps > 1.0 ? glideSamples : 0);
-    return designStride (glideSamples, steps);
+    return glide.isMoving() ? designStride (glideSamples, steps) : 0;
 }

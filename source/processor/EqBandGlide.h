@@ -65,5 +65,5 @@ int designStride (int glideSamples, double clickFreeSteps) noexcept;
 // Sends a band's glide to a new design: a move within one click-free step is
 // taken at once, as a host moving a knob every block asks; a longer one glides
 // over glideSamples (none: it jumps). Returns how many samples apart the band
-// is designed on its way.
+// is designed on its way (0 when it jumped).
 int glideToDesign (EqBandGlide& glide, const EqBandDesign& target, int glideSamples) noexcept;
