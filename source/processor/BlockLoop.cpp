@@ -2,9 +2,6 @@
 
 namespace
 {
-constexpr double kHpfGlideSeconds = 0.08;
-// The high-pass is rebuilt only when its frequency moves further than this.
-constexpr float kHpfRebuildHz = 0.02f;
 constexpr double kWetMixGlideSeconds = 0.03;
 constexpr float kWetMixSnap = 0.0001f;
 constexpr float kDefaultGainDb = 0.0f;
@@ -249,36 +246,6 @@ void VocalChannelProcessor::applyOutputGain (juce::AudioBuffer<float>& buffer, i
     outGain.setTarget (eff.outGainDb, glideLength (sampleRate), gainsGlideOnChange);
     outGain.apply (buffer, numSamples);
     gainsGlideOnChange = true;
-}
-
-// The glide runs on its own state and the filters follow it whenever it has
-// moved more than the rebuild threshold, so short blocks glide as far as long
-// ones; once within that threshold of the target it lands exactly on it.
-void VocalChannelProcessor::glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples)
-{
-    if (numSamples > 0)
-    {
-        const float target = eff.hpfTargetHz;
-        const float a = glideFactor (numSamples, kHpfGlideSeconds, sampleRate);
-        float next = hpfGlideHz + (target - hpfGlideHz) * a;
-        if (std::abs (target - next) <= kHpfRebuildHz)
-            next = target;
-        hpfGlideHz = next;
-
-        const bool landed = next == target && hpfCurrentHz != target;
-        if (hpfCurrentHz <= 0.0f || landed || std::abs (next - hpfCurrentHz) > kHpfRebuildHz)
-            buildHpf (next);
-    }
-
-    hpfShownHz.store (hpfCurrentHz, std::memory_order_relaxed);
-
-    const int numChannels = numProcessedChannels (buffer);
-    if (numChannels > 0)
-    {
-        StereoBiquad* sections[] = { &hpfSections[0], &hpfSections[1] };
-        processStereoCascade (sections, 2, buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr,
-                              numSamples, false);
-    }
 }
 
 void VocalChannelProcessor::blendDry (juce::AudioBuffer<float>& buffer, int firstSample, int numSamples)

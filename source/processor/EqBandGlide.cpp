@@ -41,3 +41,15 @@ double clickFreeSteps (const EqBandDesign& from, const EqBandDesign& to) noexcep
                        octaves (from.frequencyHz, to.frequencyHz) / kClickFreeFrequencyStepOctaves,
                        octaves (from.q, to.q) / kClickFreeQStepOctaves });
 }
+
+int designStride (int glideSamples, double clickFreeSteps) noexcept
+{
+    return std::max (kEqDesignSamples, (int) (glideSamples * kEqStepsPerDesign / clickFreeSteps));
+}
+
+int glideToDesign (EqBandGlide& glide, const EqBandDesign& target, int glideSamples) noexcept
+{
+    const double steps = clickFreeSteps (glide.applied(), target);
+    glide.glideTo (target, steps > 1.0 ? glideSamples : 0);
+    return glide.isMoving() ? designStride (glideSamples, steps) : 0;
+}

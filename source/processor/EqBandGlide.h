@@ -47,3 +47,23 @@ constexpr double kClickFreeQStepOctaves = 1.0 / 32.0;
 double clickFreeSteps (const EqBandDesign& from, const EqBandDesign& to) noexcept;
 
 using EqBandGlide = Glide<EqBandDesign>;
+
+// While a band glides, the filtering runs in stretches, the band designed anew
+// for the end of each and its coefficients moving there in a straight line
+// sample by sample: each sample takes an equal share of the move, which for a
+// band's longest move (48 dB in 40 ms) is one click-free step. A stretch spans
+// as many samples as the band takes for kEqStepsPerDesign click-free steps, and
+// never fewer than kEqDesignSamples: between designs that close, the straight
+// line stays within a hair of the designs the glide passes.
+constexpr int kEqDesignSamples = 16;
+constexpr double kEqStepsPerDesign = 4.0;
+
+// How many samples apart a band gliding over glideSamples is designed, for a
+// move of that many click-free steps.
+int designStride (int glideSamples, double clickFreeSteps) noexcept;
+
+// Sends a band's glide to a new design: a move within one click-free step is
+// taken at once, as a host moving a knob every block asks; a longer one glides
+// over glideSamples (none: it jumps). Returns how many samples apart the band
+// is designed on its way (0 when it jumped).
+int glideToDesign (EqBandGlide& glide, const EqBandDesign& target, int glideSamples) noexcept;

@@ -4,9 +4,6 @@ namespace
 {
 constexpr double kTwoPi = 6.283185307179586;
 
-// Butterworth pole-pair Qs of a fourth-order high-pass: 1/(2 cos(pi/8)) and 1/(2 cos(3 pi/8)).
-constexpr float kHpfSectionQ[2] = { 0.5411961f, 1.3065629f };
-
 constexpr float kAntiBoomCrossoverHz = 80.0f;
 constexpr float kAntiBoomDetectHz = 100.0f;
 constexpr float kDeEssCrossoverHz = 5500.0f;
@@ -666,23 +663,6 @@ double VocalChannelProcessor::expanderGainDb (double levelDb, double thresholdDb
                                               double rangeDb)
 {
     return ExpanderCurve (ratio, kneeDb, rangeDb).gainDb (levelDb, thresholdDb);
-}
-
-// Runs on the audio thread while the high-pass glides: the designs are computed
-// into plain arrays and written into the filters' own coefficient objects.
-void VocalChannelProcessor::buildHpf (float frequencyHz)
-{
-    hpfCurrentHz = frequencyHz;
-    const auto hz = (float) clampDesignHz (frequencyHz, sampleRate);
-
-    for (int section = 0; section < 2; ++section)
-    {
-        const auto design = juce::dsp::IIR::ArrayCoefficients<float>::makeHighPass (sampleRate, hz, kHpfSectionQ[section]);
-
-        for (int ch = 0; ch < 2; ++ch)
-            writeBiquad (hpf[ch][section], design);
-        hpfSections[section].copyCoefficients (hpf[0][section]);
-    }
 }
 
 void VocalChannelProcessor::buildAntiBoom()

@@ -23,7 +23,6 @@ constexpr double kLimiterLookaheadSeconds = 0.0015;
 // compare with the bypass at once.
 constexpr double kBypassFadeSeconds = 0.015;
 
-constexpr float kStartHighPassHz = 55.0f;
 constexpr float kDefaultGainDb = 0.0f;
 
 int lookaheadSamples (double seconds, double fs)
@@ -85,13 +84,7 @@ void VocalChannelProcessor::prepareToPlay (double newSampleRate, int maximumExpe
     prepareEqualiserFields();
     prepareVoice (maximumBlockSize);
 
-    buildHpf (kStartHighPassHz);
-    hpfGlideHz = kStartHighPassHz;
-    for (auto& channel : hpf)
-        for (auto& section : channel)
-            section.reset();
-    for (auto& section : hpfSections)
-        section.reset();
+    prepareHighPass();
 
     prepareAntiBoom();
     prepareDeEsser();

@@ -6,6 +6,7 @@
 #include "AntiBoom.h"
 #include "DeEsser.h"
 #include "EffectiveSettings.h"
+#include "EqBandGlide.h"
 #include "Expander.h"
 #include "Filters.h"
 #include "GainGlide.h"
@@ -98,7 +99,10 @@ public:
     static const double kVoiceDb[kNumVoicingRows][kNumVoicingBands];
     static const int kSmModeCurve[kNumCharacters];
 
+    // Designs the input high-pass at the frequency into its filters, which the
+    // running sections take at once (takeHpfDesign) or glide to.
     void buildHpf (float frequencyHz);
+    void takeHpfDesign();
     void buildAntiBoom();
     void buildDeEsser();
     void buildLowComp();
@@ -156,7 +160,13 @@ public:
     // block after preparation on they glide there.
     void applyInputGain (juce::AudioBuffer<float>& buffer, int numSamples);
     void applyOutputGain (juce::AudioBuffer<float>& buffer, int numSamples);
+    // The input high-pass: preparation builds it at its starting frequency;
+    // each block sets its target, then runs it over one channel (right null) or
+    // two, its coefficients moving to the filters' design while it glides.
+    void prepareHighPass();
+    void aimHighPass();
     void glideHighPass (juce::AudioBuffer<float>& buffer, int numSamples);
+    void runHighPass (float* left, float* right, int numSamples, bool gliding);
     void blendDry (juce::AudioBuffer<float>& buffer, int firstSample, int numSamples);
     void processWithBypass (juce::AudioBuffer<float>& buffer, bool bypassed);
     float fadeBypass (juce::AudioBuffer<float>& buffer, int numSamples, bool bypassed);
@@ -285,10 +295,14 @@ public:
     // which take the same coefficients and hold the running state.
     IirFilter hpf[2][2];
     StereoBiquad hpfSections[2];
-    // The frequency the filters are built for, and the glide that leads it to
-    // the target; the filters are rebuilt when the two drift apart.
+    // The frequency the filters are built for; the design on its way to the
+    // target, gliding as an equaliser band does, and how many samples apart it
+    // is designed on the way; whether a new target glides (from the second
+    // block after preparation on) or is taken at once.
     float hpfCurrentHz = 0.0f;
-    float hpfGlideHz = 0.0f;
+    EqBandGlide hpfGlide;
+    int hpfDesignStride = 0;
+    bool hpfGlidesOnChange = false;
 
     ExpanderState expander;
     AgcState agc;

@@ -98,15 +98,11 @@ void VoiceState::buildBiquads (const EffectiveSettings& eff, float broadbandGain
         if (target == glide.target() && ! rateChanged)
             continue;
 
-        // A move within one click-free step is taken at once, as a host moving a
-        // knob every block asks; a longer one glides.
-        const double steps = clickFreeSteps (glide.applied(), target);
-        glide.glideTo (target, steps > 1.0 ? glideSamples : 0);
-
+        const int stride = glideToDesign (glide, target, glideSamples);
         if (glide.isMoving())
         {
             eqGliding = true;
-            eqDesignStrides[(size_t) band] = designStride (glideSamples, steps);
+            eqDesignStrides[(size_t) band] = stride;
         }
         else
         {

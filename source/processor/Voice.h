@@ -42,24 +42,6 @@ struct VoiceSaturator
 // Voice compressor with look-ahead, the 21-band equaliser and the saturator.
 struct VoiceState
 {
-    // While a band glides the equaliser runs in stretches, the gliding bands
-    // designed anew for the end of each and their coefficients moving there in a
-    // straight line sample by sample: each sample takes an equal share of the
-    // move, which for a band's longest move (48 dB in 40 ms) is one click-free
-    // step. A stretch spans as many samples as the fastest band takes for
-    // kEqStepsPerDesign click-free steps, and never fewer than kEqDesignSamples:
-    // between designs that close, the straight line stays within a hair of the
-    // designs the glide passes.
-    static constexpr int kEqDesignSamples = 16;
-    static constexpr double kEqStepsPerDesign = 4.0;
-
-    // How many samples apart a band gliding over glideSamples is designed, for
-    // a move of that many click-free steps.
-    static int designStride (int glideSamples, double clickFreeSteps) noexcept
-    {
-        return std::max (kEqDesignSamples, (int) (glideSamples * kEqStepsPerDesign / clickFreeSteps));
-    }
-
     // The drive into the compressor and the makeup after the saturator, in dB.
     // The makeup takes back a share of the drive; it takes its settings after
     // the look-ahead, so a drive's move reaches it when it comes out of the delay.
@@ -86,7 +68,8 @@ struct VoiceState
 
     // Each band's design: the one its coefficients hold and the target it glides to.
     std::array<EqBandGlide, EffectiveSettings::kNumEqBands> eqBands;
-    // How many samples apart each gliding band is designed.
+    // How many samples apart each gliding band is designed: while bands glide
+    // the equaliser runs in stretches as long as the fastest one's.
     std::array<int, EffectiveSettings::kNumEqBands> eqDesignStrides {};
     double eqDesignRate = 0.0;
     // Some band is on its way to a new target.

@@ -347,25 +347,46 @@ TEST (BlockLoop, SampleThatOverflowsUnderTheInputGainActsAsSilence)
     EXPECT_GT (chain::rms (output, 0, 40000, 48000), 0.01f);
 }
 
-// The glide keeps its 80 ms time constant and ends exactly on the target,
-// however short the host's blocks are.
-TEST (BlockLoop, HighPassSettlesOnItsTargetForEveryBlockSize)
+// The high-pass follows the low shelf whose gain moves it: the first block
+// after preparation takes its frequency at once, and a new shelf gain moves
+// both over the same glide, the shown frequency passing every block from one
+// end to the other; they land in the same block, the high-pass exactly on its
+// target, at any rate and block size.
+TEST (BlockLoop, HighPassGlidesWithTheShelfThatMovesIt)
 {
-    for (const int blockSize : { 8, 32, 512 })
+    constexpr float kLiftedShelfDb = 17.615997f; // the proximity row's INTENSE: 65 Hz
+    constexpr float kFlatShelfDb = 5.6f;         // its OFF: 55 Hz
+    struct Case
     {
-        chain::Chain chain (48000.0, blockSize);
+        double rate;
+        int blockSize;
+    };
+    for (const Case c : { Case { 44100.0, 1 }, Case { 48000.0, 64 }, Case { 48000.0, 512 }, Case { 8000.0, 64 },
+                          Case { 384000.0, 4096 } })
+    {
+        chain::Chain chain (c.rate, c.blockSize);
+        auto& p = chain.processor;
         chain.set ("ui_mode", 1.0f);
-        chain.set ("cp_eq2Gain", 11.0f);
-        chain.processor.eff.hpfTargetHz = 85.0f;
+        chain.set ("cp_eq3Gain", kLiftedShelfDb);
+        p.prepareToPlay (c.rate, c.blockSize);
+        chain.process (chain::silence (c.blockSize));
+        EXPECT_EQ (p.hpfShownHz.load(), 65.0f) << c.rate << ", block " << c.blockSize;
 
-        // 4096 samples in, the 80 ms glide has covered 1 - exp(-4096 / 3840) of the way.
-        chain.process (chain::silence (4096));
-        const float expected = 55.0f + 30.0f * (1.0f - std::exp (-4096.0f / 3840.0f));
-        EXPECT_NEAR (chain.processor.hpfShownHz.load(), expected, 0.05f) << blockSize;
-
-        chain.process (chain::silence (48000));
-        EXPECT_EQ (chain.processor.hpfCurrentHz, 85.0f) << blockSize;
-        EXPECT_EQ (chain.processor.hpfShownHz.load(), 85.0f) << blockSize;
+        chain.set ("cp_eq3Gain", kFlatShelfDb);
+        const auto& shelf = p.voice.eqBands[EffectiveSettings::kEqLowShelf];
+        const int glideBlocks = (glideLength (c.rate) + c.blockSize - 1) / c.blockSize;
+        float shownBefore = p.hpfShownHz.load();
+        for (int block = 1; block <= glideBlocks; ++block)
+        {
+            chain.process (chain::silence (c.blockSize));
+            const float shown = p.hpfShownHz.load();
+            ASSERT_LT (shown, shownBefore) << c.rate << ", block " << c.blockSize << ", " << block;
+            ASSERT_EQ (p.hpfGlide.isMoving(), shelf.isMoving()) << c.rate << ", block " << c.blockSize << ", " << block;
+            ASSERT_EQ (shelf.isMoving(), block < glideBlocks) << c.rate << ", block " << c.blockSize << ", " << block;
+            shownBefore = shown;
+        }
+        EXPECT_EQ (p.hpfCurrentHz, p.eff.hpfTargetHz) << c.rate << ", block " << c.blockSize;
+        EXPECT_EQ (p.hpfShownHz.load(), 55.0f) << c.rate << ", block " << c.blockSize;
     }
 }
 

@@ -254,7 +254,7 @@ TEST (EqualiserGlide, HeldSettingsRunTheInstantDesignsBitForBit)
 // milliseconds after the change, to within one design stretch.
 TEST (EqualiserGlide, TakesTheSameTimeAtEveryRate)
 {
-    constexpr int kStep = VoiceState::kEqDesignSamples;
+    constexpr int kStep = kEqDesignSamples;
 
     for (const double rate : { 44100.0, 48000.0, 96000.0 })
     {

@@ -483,7 +483,7 @@ TEST (Filters, GlidingLowBandStaysOnItsLineAtEveryRate)
 
         for (const auto& c : cases)
         {
-            const int stretch = VoiceState::designStride (glide, clickFreeSteps (c.from, c.to));
+            const int stretch = designStride (glide, clickFreeSteps (c.from, c.to));
             StereoBiquad section;
             section.coefficients = designOf (c.from);
             StereoBiquad* sections[] = { &section };

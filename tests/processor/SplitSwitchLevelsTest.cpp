@@ -289,10 +289,10 @@ struct Switch
     std::vector<double> sines;
     // False where the rest of the chain moves the level by itself, so far that
     // the stages switching at once leave it outside the held runs too: the
-    // high-pass glides to its new frequency over 80 ms behind a shelf or a
-    // character that moves in 40 ms (40 to 100 Hz on the PROX presses), and
-    // the compressors and the automatic gain control answer a page or a
-    // character at their own speeds. These rows are held to the step measure.
+    // boom cut comes in over its way behind a shelf that lifts the lows in
+    // 40 ms (40 to 100 Hz on the PROX presses), and the compressors and the
+    // automatic gain control answer a page or a character at their own
+    // speeds. These rows are held to the step measure.
     bool holdsLevel;
     std::vector<Way> ways = waysThrough();
     // From the change, after the latency, until the chain has answered.
@@ -307,8 +307,20 @@ std::vector<Switch> switches()
     const char* proxNames[] = { "OFF", "MED", "INTENSE" };
 
     std::vector<Switch> all;
-    all.push_back ({ "low shelf 6 to 9 dB", { both (advanced, hostSets ("cp_eq3Gain", 6.0f)), both (advanced, hostSets ("cp_eq3Gain", 9.0f)) },
-                     kBoomCutSines, true });
+    // Across the boom cut's threshold; and above the deep cut's, where the
+    // high-pass moves from 60 to 65 Hz with the shelf, on tones either side.
+    struct Shelf
+    {
+        const char* name;
+        float fromDb, toDb;
+        std::vector<double> sines;
+    };
+    const Shelf shelves[] = { { "low shelf 6 to 9 dB", 6.0f, 9.0f, kBoomCutSines },
+                              { "low shelf 15 to 17.6 dB", 15.0f, 17.6f, { 40.0, 80.0 } } };
+    for (const auto& shelf : shelves)
+        all.push_back ({ shelf.name,
+                         { both (advanced, hostSets ("cp_eq3Gain", shelf.fromDb)), both (advanced, hostSets ("cp_eq3Gain", shelf.toDb)) },
+                         shelf.sines, true });
     for (int from = 0; from < 3; ++from)
         for (int to = from + 1; to < 3; ++to)
             all.push_back ({ std::string ("PROX ") + proxNames[from] + " to " + proxNames[to], { prox (from), prox (to) },

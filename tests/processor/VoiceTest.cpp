@@ -269,7 +269,7 @@ TEST (Voice, EqualiserBandsGiveTheirGain)
 // holds after it.
 TEST (Voice, EqualiserMatchesFreshlyBuiltFiltersBitForBit)
 {
-    constexpr int kStep = VoiceState::kEqDesignSamples;
+    constexpr int kStep = kEqDesignSamples;
     constexpr int kBlocksPerChange = kBlock / kStep;
     constexpr int kVoiceDelay = 484;
 

@@ -131,7 +131,7 @@ bool allFinite (const Container& values)
     const auto& dr = nr.deReverb;
     // In double, which holds every stage's float and double state exactly.
     const double values[] = {
-        p.inGain.gain(), p.outGain.gain(), p.hpfCurrentHz, p.hpfGlideHz, p.wetMixCurrent,
+        p.inGain.gain(), p.outGain.gain(), p.hpfCurrentHz, p.hpfGlide.applied().frequencyHz, p.wetMixCurrent,
         p.expander.expGainStateDb, p.expander.expSpeechLp, p.expander.expSpeechEnv, p.expander.expSpeechHoldDb,
         p.expander.expSpeechLevelDb, p.expander.expAutoThrDb,
         p.agc.agcCurrentDb, p.agc.agcMakeupCurrentDb,
