@@ -350,8 +350,10 @@ TEST (BlockLoop, SampleThatOverflowsUnderTheInputGainActsAsSilence)
 // The high-pass follows the low shelf whose gain moves it: the first block
 // after preparation takes its frequency at once, and a new shelf gain moves
 // both over the same glide, the shown frequency passing every block from one
-// end to the other; they land in the same block, the high-pass exactly on its
-// target, at any rate and block size.
+// end to the other, the high-pass landing exactly on its target. Each moves
+// on the same stretch of audio: the shelf, in the voice's equaliser, takes the
+// change when the audio the high-pass took it on reaches it. At any rate and
+// block size.
 TEST (BlockLoop, HighPassGlidesWithTheShelfThatMovesIt)
 {
     constexpr float kLiftedShelfDb = 17.615997f; // the proximity row's INTENSE: 65 Hz
@@ -374,15 +376,18 @@ TEST (BlockLoop, HighPassGlidesWithTheShelfThatMovesIt)
 
         chain.set ("cp_eq3Gain", kFlatShelfDb);
         const auto& shelf = p.voice.eqBands[EffectiveSettings::kEqLowShelf];
-        const int glideBlocks = (glideLength (c.rate) + c.blockSize - 1) / c.blockSize;
+        const int glide = glideLength (c.rate);
+        const int toShelf = NoiseReductionState::kFrameSize + p.voice.voiceLookaheadSamples;
         float shownBefore = p.hpfShownHz.load();
-        for (int block = 1; block <= glideBlocks; ++block)
+        for (int done = c.blockSize; done < toShelf + glide + c.blockSize; done += c.blockSize)
         {
             chain.process (chain::silence (c.blockSize));
+            const auto where = std::to_string (c.rate) + ", block " + std::to_string (c.blockSize) + ", " + std::to_string (done);
             const float shown = p.hpfShownHz.load();
-            ASSERT_LT (shown, shownBefore) << c.rate << ", block " << c.blockSize << ", " << block;
-            ASSERT_EQ (p.hpfGlide.isMoving(), shelf.isMoving()) << c.rate << ", block " << c.blockSize << ", " << block;
-            ASSERT_EQ (shelf.isMoving(), block < glideBlocks) << c.rate << ", block " << c.blockSize << ", " << block;
+            if (done - c.blockSize < glide)
+                ASSERT_LT (shown, shownBefore) << where;
+            ASSERT_EQ (p.hpfGlide.isMoving(), done < glide) << where;
+            ASSERT_EQ (shelf.isMoving(), done > toShelf && done - toShelf < glide) << where;
             shownBefore = shown;
         }
         EXPECT_EQ (p.hpfCurrentHz, p.eff.hpfTargetHz) << c.rate << ", block " << c.blockSize;
