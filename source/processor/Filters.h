@@ -109,13 +109,11 @@ struct BandSplit
     void reset (float away = 0.0f);
 
     // Both bands of a stretch of one channel (right and the second band
-    // pointers unused) or two, the crossover at its place.
-    void split (const float* left, const float* right, float* const low[2], float* const high[2], int numSamples) noexcept;
-
-    // split with the crossover moving from where it stands to `awayAtEnd` over
-    // the stretch, in equal ratios of warped frequency renewed every few
-    // samples (or standing away, where it already is there). Landing at 0
-    // hands the state to the sections at its place, which split runs on.
+    // pointers unused) or two, with the crossover moving from where it stands
+    // to `awayAtEnd` over the stretch, in equal ratios of warped frequency
+    // renewed every few samples (or standing away, where it already is there).
+    // Landing at 0 hands the state to the sections at its place, which split
+    // runs on while it stays there.
     void splitMovingCrossover (const float* left, const float* right, float* const low[2], float* const high[2],
                                int numSamples, float awayAtEnd) noexcept;
 
@@ -131,6 +129,9 @@ struct BandSplit
     };
 
 private:
+    // Both bands with the crossover at its place.
+    void split (const float* left, const float* right, float* const low[2], float* const high[2], int numSamples) noexcept;
+
     // The state-variable filters' frequency term tan (pi f / fs) for the
     // crossover `away` of the way to the far frequency.
     double warpedAway (float away) const noexcept;

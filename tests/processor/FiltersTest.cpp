@@ -577,7 +577,7 @@ TEST (Filters, BandSplitMatchesTheFiltersBitForBit)
 
             float* const lows[2] = { low[0], low[1] };
             float* const highs[2] = { high[0], high[1] };
-            split.split (input[0], numChannels == 2 ? input[1] : nullptr, lows, highs, blockSize);
+            split.splitMovingCrossover (input[0], numChannels == 2 ? input[1] : nullptr, lows, highs, blockSize, 0.0f);
 
             for (int ch = 0; ch < numChannels; ++ch)
             {
@@ -637,8 +637,8 @@ TEST (Filters, BandSplitCrossoverMovedAwayComesBackBitForBit)
         float stillLow[2][64], stillHigh[2][64];
         float* const stillLows[2] = { stillLow[0], stillLow[1] };
         float* const stillHighs[2] = { stillHigh[0], stillHigh[1] };
-        moved.split (input[0], input[1], lows, highs, 64);
-        still.split (input[0], input[1], stillLows, stillHighs, 64);
+        moved.splitMovingCrossover (input[0], input[1], lows, highs, 64, 0.0f);
+        still.splitMovingCrossover (input[0], input[1], stillLows, stillHighs, 64, 0.0f);
         for (int ch = 0; ch < 2; ++ch)
         {
             EXPECT_EQ (0, std::memcmp (low[ch], stillLow[ch], sizeof (low[ch]))) << crossoverHz << " Hz";
