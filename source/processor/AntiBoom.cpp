@@ -26,15 +26,6 @@ void AntiBoomState::reset()
     *this = AntiBoomState();
 }
 
-void AntiBoomState::restartDetectors()
-{
-    AntiBoomState restarted;
-    restarted.depthDb = depthDb;
-    restarted.fade = fade;
-    restarted.detectorLowPass.coefficients = detectorLowPass.coefficients;
-    *this = restarted;
-}
-
 void VocalChannelProcessor::prepareAntiBoom()
 {
     buildAntiBoom();
@@ -43,50 +34,137 @@ void VocalChannelProcessor::prepareAntiBoom()
     antiBoom.detectorLowPass.copyCoefficients (antiBoomDetectLp);
 }
 
+namespace
+{
+// The detector's smoothing at a rate.
+struct DetectorTimes
+{
+    explicit DetectorTimes (double sampleRate)
+        : envelopeAttack (smoothingCoefficient (kEnvelopeAttackSeconds, sampleRate)),
+          envelopeRelease (smoothingCoefficient (kEnvelopeReleaseSeconds, sampleRate)),
+          averageShare (1.0f - smoothingCoefficient (kAverageSeconds, sampleRate))
+    {
+    }
+
+    float envelopeAttack;
+    float envelopeRelease;
+    float averageShare;
+};
+
+// The detector's state, in locals for a block, which no store to the audio can
+// touch.
+struct Detector
+{
+    explicit Detector (const AntiBoomState& ab)
+        : design (ab.detectorLowPass.coefficients),
+          state1 (ab.detectorLowPass.state1[0]),
+          state2 (ab.detectorLowPass.state2[0]),
+          bandEnv (ab.antiBoomBandEnv),
+          fullEnv (ab.antiBoomFullEnv),
+          averageDb (ab.antiBoomAvgDb)
+    {
+    }
+
+    void storeIn (AntiBoomState& ab) const
+    {
+        ab.detectorLowPass.state1[0] = state1;
+        ab.detectorLowPass.state2[0] = state2;
+        ab.antiBoomBandEnv = bandEnv;
+        ab.antiBoomFullEnv = fullEnv;
+        ab.antiBoomAvgDb = averageDb;
+    }
+
+    // Listens to a chunk of the stage's input (the mono sum of its channels,
+    // and their peak): for each sample, how far the low band rises above its
+    // learned average plus the burst's rise while a burst lasts, 0 otherwise.
+    // While a burst lasts the average stands still, so the burst is measured
+    // against the level from before it.
+    void listen (const float* const channels[2], int numChannels, int start, int length, const DetectorTimes& times,
+                 float* burstExcessDb) noexcept
+    {
+        const float detectorScale = 1.0f / (float) numChannels;
+        float fullEnvelopes[kSplitChunk];
+        for (int i = 0; i < length; ++i)
+        {
+            float sum = 0.0f;
+            float peak = 0.0f;
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                sum += channels[ch][start + i];
+                peak = std::max (peak, std::abs (channels[ch][start + i]));
+            }
+
+            const float band = std::abs (biquadStep (sum * detectorScale, design, state1, state2));
+            smoothToward (bandEnv, band, times.envelopeAttack, times.envelopeRelease);
+            smoothToward (fullEnv, peak, times.envelopeAttack, times.envelopeRelease);
+            burstExcessDb[i] = bandEnv;
+            fullEnvelopes[i] = fullEnv;
+        }
+
+        detectorDbInPlace (burstExcessDb, length);
+
+        for (int i = 0; i < length; ++i)
+        {
+            const float lowDb = burstExcessDb[i];
+            const float excessDb = lowDb - (averageDb + kBurstRiseDb);
+            burstExcessDb[i] = 0.0f;
+            if (lowDb > kBurstFloorDb && excessDb > 0.0f && lowDb > detectorDb (fullEnvelopes[i]) - kBurstDominanceDb)
+                burstExcessDb[i] = excessDb;
+            else
+                averageDb = (lowDb - averageDb) * times.averageShare + averageDb;
+        }
+    }
+
+    std::array<float, 5> design;
+    float state1, state2;
+    float bandEnv, fullEnv;
+    float averageDb;
+};
+} // namespace
+
 void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, int numSamples)
 {
     auto& ab = antiBoom;
     const float depthDb = antiBoomDepthDb;
     const bool on = depthDb > kMinDepthDb;
     const int numChannels = std::min (buffer.getNumChannels(), 2);
-
-    const auto start = startSplitBlock (ab.fade, on, numChannels > 0 && numSamples > 0, sampleRate);
-    if (start == SplitBlock::untouched)
+    if (numChannels == 0 || numSamples <= 0)
         return;
 
+    const DetectorTimes times (sampleRate);
+    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
+    Detector detector (ab);
+    float burstExcessDb[kSplitChunk];
+
+    // Resting, the stage still listens, as it does while on, so that one which
+    // wakes finds its average where it would stand had it been running: bass
+    // that plays on while it rests is no burst to it, unless it rose from a
+    // quieter level while it rested.
+    const auto start = startSplitBlock (ab.fade, on, true, sampleRate);
+    if (start == SplitBlock::untouched)
+    {
+        for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
+            detector.listen (channels, numChannels, chunkStart, std::min (kSplitChunk, numSamples - chunkStart), times, burstExcessDb);
+        detector.storeIn (ab);
+        return;
+    }
+
+    // Waking, the stage cuts nothing yet.
     if (start == SplitBlock::restart)
     {
         antiBoomSplit.reset (ab.fade.crossoverAway());
-        ab.restartDetectors();
+        ab.antiBoomCutDb = 0.0f;
     }
 
     // Waking, the stage fades in, so its depth can start where it is set.
     ab.depthDb.setTarget (depthDb, glideLength (sampleRate), start == SplitBlock::process);
 
-    const float envelopeAttack = smoothingCoefficient (kEnvelopeAttackSeconds, sampleRate);
-    const float envelopeRelease = smoothingCoefficient (kEnvelopeReleaseSeconds, sampleRate);
-    const float averageShare = 1.0f - smoothingCoefficient (kAverageSeconds, sampleRate);
     const float cutAttack = smoothingCoefficient ((double) kCutAttackSeconds, sampleRate);
     const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
-
-    // The detector listens to the mono sum of the processed channels.
-    const float detectorScale = 1.0f / (float) numChannels;
-    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
-
-    // The detectors live in locals, which no store to the audio can touch.
-    const auto detectorDesign = ab.detectorLowPass.coefficients;
-    float detectorState1 = ab.detectorLowPass.state1[0];
-    float detectorState2 = ab.detectorLowPass.state2[0];
-    float bandEnv = ab.antiBoomBandEnv;
-    float fullEnv = ab.antiBoomFullEnv;
-    float averageDb = ab.antiBoomAvgDb;
     float cutDb = ab.antiBoomCutDb;
 
-    // Per sample of a chunk: the band envelope, then its level in dB; the full
-    // envelope; the depth; the gain in dB, then linear.
+    // Per sample of a chunk: the depth; the gain in dB, then linear.
     SplitChunk bands;
-    float lowDb[kSplitChunk];
-    float fullEnvelopes[kSplitChunk];
     float depthsDb[kSplitChunk];
     float gains[kSplitChunk];
 
@@ -94,39 +172,12 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     {
         const int length = std::min (kSplitChunk, numSamples - chunkStart);
         bands.split (antiBoomSplit, ab.fade, channels, chunkStart, length);
-
-        for (int i = 0; i < length; ++i)
-        {
-            float sum = 0.0f;
-            float peak = 0.0f;
-            for (int ch = 0; ch < numChannels; ++ch)
-            {
-                sum += channels[ch][chunkStart + i];
-                peak = std::max (peak, std::abs (channels[ch][chunkStart + i]));
-            }
-
-            const float band = std::abs (biquadStep (sum * detectorScale, detectorDesign, detectorState1, detectorState2));
-            smoothToward (bandEnv, band, envelopeAttack, envelopeRelease);
-            smoothToward (fullEnv, peak, envelopeAttack, envelopeRelease);
-            lowDb[i] = bandEnv;
-            fullEnvelopes[i] = fullEnv;
-        }
-
-        detectorDbInPlace (lowDb, length);
+        detector.listen (channels, numChannels, chunkStart, length, times, burstExcessDb);
         ab.depthDb.advanceEach (depthsDb, length);
 
         for (int i = 0; i < length; ++i)
         {
-            // While a burst lasts the average stands still, so the burst is
-            // measured against the level from before it.
-            const float excessDb = lowDb[i] - (averageDb + kBurstRiseDb);
-            float wantedDb = 0.0f;
-            if (on && lowDb[i] > kBurstFloorDb && excessDb > 0.0f
-                && lowDb[i] > detectorDb (fullEnvelopes[i]) - kBurstDominanceDb)
-                wantedDb = std::min (excessDb, depthsDb[i]);
-            else
-                averageDb = (lowDb[i] - averageDb) * averageShare + averageDb;
-
+            const float wantedDb = on && burstExcessDb[i] > 0.0f ? std::min (burstExcessDb[i], depthsDb[i]) : 0.0f;
             smoothToward (cutDb, wantedDb, cutAttack, cutRelease);
             gains[i] = -cutDb * bands.processing[i];
         }
@@ -141,10 +192,6 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
         }
     }
 
-    ab.detectorLowPass.state1[0] = detectorState1;
-    ab.detectorLowPass.state2[0] = detectorState2;
-    ab.antiBoomBandEnv = bandEnv;
-    ab.antiBoomFullEnv = fullEnv;
-    ab.antiBoomAvgDb = averageDb;
+    detector.storeIn (ab);
     ab.antiBoomCutDb = cutDb;
 }

@@ -21,8 +21,4 @@ struct AntiBoomState
     SplitFade fade { kLowSplitWay };
 
     void reset();
-
-    // Low-pass state, envelopes, learned average and cut back to their starting
-    // values; the depth and the fade are left to the life cycle.
-    void restartDetectors();
 };

@@ -97,6 +97,10 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
                          * glideFactor (numSamples, kCouplingSeconds, sampleRate);
 
     const bool on = std::min (de.deEssAgcAmount + eff.deEssAmount, kMaxAmount) > kMinAmount;
+    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
+
+    const auto before = de.recentInput;
+    de.recentInput.keep (channels[0], channels[1], numSamples);
 
     const auto start = startSplitBlock (de.fade, on, true, sampleRate);
     if (start == SplitBlock::untouched)
@@ -104,7 +108,7 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
 
     if (start == SplitBlock::restart)
     {
-        deEssSplit.reset (de.fade.crossoverAway());
+        deEssSplit.resetFollowing (de.fade.crossoverAway(), before);
         de.restartDetectors();
     }
 
@@ -119,7 +123,6 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
     const float quietFullBand = dbToGain (kMinFullBandDb - kSureMarginDb);
-    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
     // The detectors live in locals, which no store to the audio can touch. Both
     // channels' envelopes move together: lanes 0 and 1 follow the full band of

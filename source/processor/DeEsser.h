@@ -19,6 +19,9 @@ struct DeEsserState
     float deEssCutDb = 0.0f;
     float deEssFullEnv[2] = {};
     float deEssHighEnv[2] = {};
+    // The end of the last block, from which a split woken at its far point
+    // takes its state.
+    BandSplit::Recent recentInput;
 
     void reset();
 

@@ -75,9 +75,10 @@ TEST (AntiBoom, ToneAboveTheSplitKeepsItsLevel)
     EXPECT_EQ (chain.processor.antiBoom.antiBoomCutDb, 0.0f);
 }
 
-// Waking up, the stage forgets what it learned: bass that was already playing
-// while it slept counts as a burst and, since the average stands still while a
-// burst lasts, stays cut for as long as it plays.
+// Resting, the stage listens as it does while on: bass that rose from silence
+// while it rested is a burst to it, as to a stage that was on all along, and
+// since the average stands still while a burst lasts, it stays cut for as long
+// as it plays.
 TEST (AntiBoom, BassAlreadyPresentAtWakeUpStaysCut)
 {
     chain::Chain chain;
