@@ -173,12 +173,17 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
         const int length = std::min (kSplitChunk, numSamples - chunkStart);
         bands.split (antiBoomSplit, ab.fade, channels, chunkStart, length);
         detector.listen (channels, numChannels, chunkStart, length, times, burstExcessDb);
+        // A depth that glides down takes the cut down with it, rather than
+        // leaving it to the cut's release.
+        const bool depthMoves = ab.depthDb.isMoving();
         ab.depthDb.advanceEach (depthsDb, length);
 
         for (int i = 0; i < length; ++i)
         {
             const float wantedDb = on && burstExcessDb[i] > 0.0f ? std::min (burstExcessDb[i], depthsDb[i]) : 0.0f;
             smoothToward (cutDb, wantedDb, cutAttack, cutRelease);
+            if (depthMoves)
+                cutDb = std::min (cutDb, depthsDb[i]);
             gains[i] = -cutDb * bands.processing[i];
         }
 

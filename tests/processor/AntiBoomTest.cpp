@@ -132,3 +132,22 @@ TEST (AntiBoom, OnlyALoudDominantRiseCountsAsABurst)
         EXPECT_NEAR (chain.processor.antiBoom.antiBoomCutDb, c.expectedCutDb, 1.0f) << c.name;
     }
 }
+
+// A depth that falls takes a burst's cut down on its 40 ms glide, as a rising
+// one takes it up, rather than leaving it to the cut's 100 ms release: 50 ms
+// after the depth falls from 16 to 10 dB the cut stands at 10 dB.
+TEST (AntiBoom, AFallingDepthTakesTheCutDownOnItsGlide)
+{
+    constexpr int kFallAt = kSecond;
+    for (const int blockSize : { 1, 64 })
+    {
+        chain::Chain chain (48000.0, blockSize);
+        split_stage::prepareNeutral (chain);
+        const Buffer input = split_stage::tones ({ { 70.0, dbfs (-10.0f) } }, kFallAt + kSecond / 20);
+
+        split_stage::runBlocks (chain, kAntiBoomStage, input,
+                                [&] (int b) { chain.processor.antiBoomDepthDb = b * blockSize >= kFallAt ? 10.0f : 16.0f; });
+
+        EXPECT_NEAR (chain.processor.antiBoom.antiBoomCutDb, 10.0f, 0.01f) << "block " << blockSize;
+    }
+}
