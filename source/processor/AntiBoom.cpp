@@ -75,14 +75,16 @@ struct Detector
     }
 
     // Listens to a chunk of the stage's input (the mono sum of its channels,
-    // and their peak): for each sample, how far the low band rises above its
-    // learned average plus the burst's rise while a burst lasts, 0 otherwise.
-    // While a burst lasts the average stands still, so the burst is measured
-    // against the level from before it.
+    // and their peak) and hands each sample's burst to onSample (i, excessDb):
+    // how far the low band rises above its learned average plus the burst's
+    // rise while a burst lasts, 0 otherwise. While a burst lasts the average
+    // stands still, so the burst is measured against the level from before it.
+    template <typename OnSample>
     void listen (const float* const channels[2], int numChannels, int start, int length, const DetectorTimes& times,
-                 float* burstExcessDb) noexcept
+                 OnSample onSample) noexcept
     {
         const float detectorScale = 1.0f / (float) numChannels;
+        float lowDb[kSplitChunk];
         float fullEnvelopes[kSplitChunk];
         for (int i = 0; i < length; ++i)
         {
@@ -97,21 +99,21 @@ struct Detector
             const float band = std::abs (biquadStep (sum * detectorScale, design, state1, state2));
             smoothToward (bandEnv, band, times.envelopeAttack, times.envelopeRelease);
             smoothToward (fullEnv, peak, times.envelopeAttack, times.envelopeRelease);
-            burstExcessDb[i] = bandEnv;
+            lowDb[i] = bandEnv;
             fullEnvelopes[i] = fullEnv;
         }
 
-        detectorDbInPlace (burstExcessDb, length);
+        detectorDbInPlace (lowDb, length);
 
         for (int i = 0; i < length; ++i)
         {
-            const float lowDb = burstExcessDb[i];
-            const float excessDb = lowDb - (averageDb + kBurstRiseDb);
-            burstExcessDb[i] = 0.0f;
-            if (lowDb > kBurstFloorDb && excessDb > 0.0f && lowDb > detectorDb (fullEnvelopes[i]) - kBurstDominanceDb)
-                burstExcessDb[i] = excessDb;
+            const float excessDb = lowDb[i] - (averageDb + kBurstRiseDb);
+            float burstExcessDb = 0.0f;
+            if (lowDb[i] > kBurstFloorDb && excessDb > 0.0f && lowDb[i] > detectorDb (fullEnvelopes[i]) - kBurstDominanceDb)
+                burstExcessDb = excessDb;
             else
-                averageDb = (lowDb - averageDb) * times.averageShare + averageDb;
+                averageDb = (lowDb[i] - averageDb) * times.averageShare + averageDb;
+            onSample (i, burstExcessDb);
         }
     }
 
@@ -134,7 +136,6 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     const DetectorTimes times (sampleRate);
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
     Detector detector (ab);
-    float burstExcessDb[kSplitChunk];
 
     // Resting, the stage still listens, as it does while on, so that one which
     // wakes finds its average where it would stand had it been running: bass
@@ -144,7 +145,7 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     if (start == SplitBlock::untouched)
     {
         for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
-            detector.listen (channels, numChannels, chunkStart, std::min (kSplitChunk, numSamples - chunkStart), times, burstExcessDb);
+            detector.listen (channels, numChannels, chunkStart, std::min (kSplitChunk, numSamples - chunkStart), times, [] (int, float) {});
         detector.storeIn (ab);
         return;
     }
@@ -172,20 +173,25 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     {
         const int length = std::min (kSplitChunk, numSamples - chunkStart);
         bands.split (antiBoomSplit, ab.fade, channels, chunkStart, length);
-        detector.listen (channels, numChannels, chunkStart, length, times, burstExcessDb);
         // A depth that glides down takes the cut down with it, rather than
         // leaving it to the cut's release.
         const bool depthMoves = ab.depthDb.isMoving();
         ab.depthDb.advanceEach (depthsDb, length);
-
-        for (int i = 0; i < length; ++i)
+        const auto cutting = [&] (auto followsDepth)
         {
-            const float wantedDb = on && burstExcessDb[i] > 0.0f ? std::min (burstExcessDb[i], depthsDb[i]) : 0.0f;
-            smoothToward (cutDb, wantedDb, cutAttack, cutRelease);
-            if (depthMoves)
-                cutDb = std::min (cutDb, depthsDb[i]);
-            gains[i] = -cutDb * bands.processing[i];
-        }
+            return [&] (int i, float burstExcessDb)
+            {
+                const float wantedDb = on && burstExcessDb > 0.0f ? std::min (burstExcessDb, depthsDb[i]) : 0.0f;
+                smoothToward (cutDb, wantedDb, cutAttack, cutRelease);
+                if constexpr (decltype (followsDepth)::value)
+                    cutDb = std::min (cutDb, depthsDb[i]);
+                gains[i] = -cutDb * bands.processing[i];
+            };
+        };
+        if (depthMoves)
+            detector.listen (channels, numChannels, chunkStart, length, times, cutting (std::true_type {}));
+        else
+            detector.listen (channels, numChannels, chunkStart, length, times, cutting (std::false_type {}));
 
         cutGainsInPlace (gains, length);
 
