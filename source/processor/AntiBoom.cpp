@@ -19,6 +19,18 @@ constexpr float kBurstFloorDb = -40.0f;
 constexpr float kBurstRiseDb = 8.0f;
 // ... and within this of the full band's level.
 constexpr float kBurstDominanceDb = 6.0f;
+
+// A resting stage listens more coarsely, for a small share of a running one's
+// cost: its envelopes take each stretch of this many samples' loudest in one
+// step, and its average learns once a stretch.
+constexpr int kRestStride = 64;
+
+// Whether the low band's level in dB, `excessDb` above its learned average
+// plus the burst's rise, is a burst beside the full band's envelope.
+bool isBurst (float lowDb, float excessDb, float fullEnvelope) noexcept
+{
+    return lowDb > kBurstFloorDb && excessDb > 0.0f && lowDb > detectorDb (fullEnvelope) - kBurstDominanceDb;
+}
 } // namespace
 
 void AntiBoomState::reset()
@@ -39,10 +51,11 @@ namespace
 // The detector's smoothing at a rate.
 struct DetectorTimes
 {
-    explicit DetectorTimes (double sampleRate)
-        : envelopeAttack (smoothingCoefficient (kEnvelopeAttackSeconds, sampleRate)),
-          envelopeRelease (smoothingCoefficient (kEnvelopeReleaseSeconds, sampleRate)),
-          averageShare (1.0f - smoothingCoefficient (kAverageSeconds, sampleRate))
+    // Every `stride` samples at once.
+    DetectorTimes (double sampleRate, int stride)
+        : envelopeAttack (smoothingCoefficient (kEnvelopeAttackSeconds, sampleRate / stride)),
+          envelopeRelease (smoothingCoefficient (kEnvelopeReleaseSeconds, sampleRate / stride)),
+          averageShare (1.0f - smoothingCoefficient (kAverageSeconds, sampleRate / stride))
     {
     }
 
@@ -61,7 +74,10 @@ struct Detector
           state2 (ab.detectorLowPass.state2[0]),
           bandEnv (ab.antiBoomBandEnv),
           fullEnv (ab.antiBoomFullEnv),
-          averageDb (ab.antiBoomAvgDb)
+          averageDb (ab.antiBoomAvgDb),
+          stretchBand (ab.restStretchBand),
+          stretchPeak (ab.restStretchPeak),
+          stretchFill (ab.restStretchFill)
     {
     }
 
@@ -72,6 +88,9 @@ struct Detector
         ab.antiBoomBandEnv = bandEnv;
         ab.antiBoomFullEnv = fullEnv;
         ab.antiBoomAvgDb = averageDb;
+        ab.restStretchBand = stretchBand;
+        ab.restStretchPeak = stretchPeak;
+        ab.restStretchFill = stretchFill;
     }
 
     // Listens to a chunk of the stage's input (the mono sum of its channels,
@@ -109,7 +128,7 @@ struct Detector
         {
             const float excessDb = lowDb[i] - (averageDb + kBurstRiseDb);
             float burstExcessDb = 0.0f;
-            if (lowDb[i] > kBurstFloorDb && excessDb > 0.0f && lowDb[i] > detectorDb (fullEnvelopes[i]) - kBurstDominanceDb)
+            if (isBurst (lowDb[i], excessDb, fullEnvelopes[i]))
                 burstExcessDb = excessDb;
             else
                 averageDb = (lowDb[i] - averageDb) * times.averageShare + averageDb;
@@ -117,10 +136,71 @@ struct Detector
         }
     }
 
+    // listen while the stage rests, a stretch of kRestStride samples at a
+    // time; a stretch may span blocks.
+    void rest (const float* const channels[2], int numChannels, int numSamples, const DetectorTimes& stretchTimes) noexcept
+    {
+        const auto c = design;
+        float s1 = state1, s2 = state2, band = stretchBand, peak = stretchPeak;
+        const float detectorScale = 1.0f / (float) numChannels;
+        for (int start = 0; start < numSamples;)
+        {
+            const int end = std::min (numSamples, start + kRestStride - stretchFill);
+            const auto stretch = [&] (auto stereo)
+            {
+                // In locals, which no load of the audio can alias.
+                const float* left = channels[0];
+                const float* right = channels[numChannels - 1];
+                float first = s1, second = s2, loudestBand = band, loudest = peak;
+                for (int i = start; i < end; ++i)
+                {
+                    float sum = left[i];
+                    loudest = std::max (loudest, std::abs (left[i]));
+                    if constexpr (decltype (stereo)::value)
+                    {
+                        sum += right[i];
+                        loudest = std::max (loudest, std::abs (right[i]));
+                    }
+                    loudestBand = std::max (loudestBand, std::abs (biquadStep (sum * detectorScale, c, first, second)));
+                }
+                s1 = first;
+                s2 = second;
+                band = loudestBand;
+                peak = loudest;
+            };
+            if (numChannels == 2)
+                stretch (std::true_type {});
+            else
+                stretch (std::false_type {});
+
+            stretchFill += end - start;
+            start = end;
+            if (stretchFill < kRestStride)
+                continue;
+
+            smoothToward (bandEnv, band, stretchTimes.envelopeAttack, stretchTimes.envelopeRelease);
+            smoothToward (fullEnv, peak, stretchTimes.envelopeAttack, stretchTimes.envelopeRelease);
+            const float lowDb = detectorDb (bandEnv);
+            if (! isBurst (lowDb, lowDb - (averageDb + kBurstRiseDb), fullEnv))
+                averageDb = (lowDb - averageDb) * stretchTimes.averageShare + averageDb;
+            band = peak = 0.0f;
+            stretchFill = 0;
+        }
+
+        state1 = s1;
+        state2 = s2;
+        stretchBand = band;
+        stretchPeak = peak;
+    }
+
     std::array<float, 5> design;
     float state1, state2;
     float bandEnv, fullEnv;
     float averageDb;
+    // The loudest band and input samples of the stretch under way, and how
+    // many samples of it have passed.
+    float stretchBand, stretchPeak;
+    int stretchFill;
 };
 } // namespace
 
@@ -133,22 +213,22 @@ void VocalChannelProcessor::processAntiBoom (juce::AudioBuffer<float>& buffer, i
     if (numChannels == 0 || numSamples <= 0)
         return;
 
-    const DetectorTimes times (sampleRate);
     float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
     Detector detector (ab);
 
-    // Resting, the stage still listens, as it does while on, so that one which
-    // wakes finds its average where it would stand had it been running: bass
-    // that plays on while it rests is no burst to it, unless it rose from a
-    // quieter level while it rested.
+    // Resting, the stage still listens, as it does while on if more coarsely,
+    // so that one which wakes finds its average where it would stand had it
+    // been running: bass that plays on while it rests is no burst to it, unless
+    // it rose from a quieter level while it rested.
     const auto start = startSplitBlock (ab.fade, on, true, sampleRate);
     if (start == SplitBlock::untouched)
     {
-        for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
-            detector.listen (channels, numChannels, chunkStart, std::min (kSplitChunk, numSamples - chunkStart), times, [] (int, float) {});
+        detector.rest (channels, numChannels, numSamples, DetectorTimes (sampleRate, kRestStride));
         detector.storeIn (ab);
         return;
     }
+
+    const DetectorTimes times (sampleRate, 1);
 
     // Waking, the stage cuts nothing yet.
     if (start == SplitBlock::restart)
