@@ -86,20 +86,19 @@ void PrintTo (const WakeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// Woken again a little after it has landed from its way out (de-esser 90 ms,
-// low splits 210 ms).
-std::vector<double> offThenOnAfterRest (double wayOutSeconds)
+// Woken again a little after it has landed from its way out.
+std::vector<double> offThenOnAfterRest (const SplitWay& way)
 {
     constexpr double kOffAt = 0.25;
     constexpr double kRestSeconds = 0.027;
-    return { kOffAt, kOffAt + wayOutSeconds + kRestSeconds };
+    return { kOffAt, kOffAt + SplitFade (way).seconds + kRestSeconds };
 }
 
 const WakeCase kWakeCases[] = {
     { "boom cut woken on bass it would have learned", &kBoomCut, 40.0, true, false, { 2.5 } },
-    { "boom cut woken again after a short rest", &kBoomCut, 40.0, false, true, offThenOnAfterRest (0.21) },
-    { "de-esser woken again after a short rest", &kDeEsser, 5500.0, false, true, offThenOnAfterRest (0.09) },
-    { "low-band compressor woken again after a short rest", &kLowComp, 130.0, false, true, offThenOnAfterRest (0.21) },
+    { "boom cut woken again after a short rest", &kBoomCut, 40.0, false, true, offThenOnAfterRest (kLowSplitWay) },
+    { "de-esser woken again after a short rest", &kDeEsser, 5500.0, false, true, offThenOnAfterRest (kDeEsserWay) },
+    { "low-band compressor woken again after a short rest", &kLowComp, 130.0, false, true, offThenOnAfterRest (kLowSplitWay) },
 };
 
 class SplitWake : public testing::TestWithParam<WakeCase>
@@ -167,7 +166,7 @@ TEST (SplitWake, DeEsserWakesWithoutARingAtNyquist)
     constexpr double kFloorDb = -100.0;
     constexpr int kBlock = 64;
     const float amplitude = dbfs (-18.0f);
-    const std::vector<double> changes = offThenOnAfterRest (0.09);
+    const std::vector<double> changes = offThenOnAfterRest (kDeEsserWay);
     for (const double rate : { 8000.0, 22050.0, 44100.0, 48000.0 })
         for (const double hz : { 100.0, 1000.0 })
         {
