@@ -15,14 +15,16 @@ struct AntiBoomState
     float antiBoomFullEnv = 0.0f;
     float antiBoomAvgDb = -60.0f;
     float antiBoomCutDb = 0.0f;
+    // Resting, the detector listens a stretch of samples at a time: the
+    // loudest band and input samples of the stretch under way, and how many
+    // samples of it have passed.
+    float restStretchBand = 0.0f;
+    float restStretchPeak = 0.0f;
+    int restStretchFill = 0;
     // The largest cut: a new depth glides in, since the cut's attack would
     // follow a step within a millisecond.
     Glide<float> depthDb;
     SplitFade fade { kLowSplitWay };
 
     void reset();
-
-    // Low-pass state, envelopes, learned average and cut back to their starting
-    // values; the depth and the fade are left to the life cycle.
-    void restartDetectors();
 };

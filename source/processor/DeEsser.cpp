@@ -26,6 +26,12 @@ constexpr float kMaxCutPerAmountDb = 12.0f;
 constexpr float kBaseTriggerDb = 8.0f;
 constexpr float kTriggerPerAmountDb = 4.0f;
 
+// A split that lands at its far point runs on there for this long while the
+// stage rests, so that a stage woken again soon after finds the state it would
+// hold had it been running; one woken later takes it from the samples before
+// it.
+constexpr double kFarRestSeconds = 0.5;
+
 // A full band at or below this level is never de-essed, so noise cannot trigger it.
 constexpr float kMinFullBandDb = -60.0f;
 
@@ -97,16 +103,34 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
                          * glideFactor (numSamples, kCouplingSeconds, sampleRate);
 
     const bool on = std::min (de.deEssAgcAmount + eff.deEssAmount, kMaxAmount) > kMinAmount;
+    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
+
+    const auto before = de.recentInput;
+    de.recentInput.keep (channels[0], channels[1], numSamples);
 
     const auto start = startSplitBlock (de.fade, on, true, sampleRate);
     if (start == SplitBlock::untouched)
+    {
+        if (de.farRestLeft > 0)
+        {
+            SplitChunk bands;
+            float* const lows[2] = { bands.low[0], bands.low[1] };
+            float* const highs[2] = { bands.high[0], bands.high[1] };
+            for (int chunkStart = 0; chunkStart < numSamples; chunkStart += kSplitChunk)
+                deEssSplit.splitMovingCrossover (channels[0] + chunkStart, channels[1] != nullptr ? channels[1] + chunkStart : nullptr,
+                                                 lows, highs, std::min (kSplitChunk, numSamples - chunkStart), 1.0f);
+            de.farRestLeft -= numSamples;
+        }
         return;
+    }
 
     if (start == SplitBlock::restart)
     {
-        deEssSplit.reset (de.fade.crossoverAway());
+        if (de.farRestLeft <= 0)
+            deEssSplit.resetFollowing (de.fade.crossoverAway(), before);
         de.restartDetectors();
     }
+    de.farRestLeft = (int) std::lround (kFarRestSeconds * sampleRate);
 
     // Waking, the stage fades in, so its strength can start where it stands.
     const bool glides = start == SplitBlock::process;
@@ -119,7 +143,6 @@ void VocalChannelProcessor::processDeEsser (juce::AudioBuffer<float>& buffer, in
     const float cutRelease = smoothingCoefficient (kCutReleaseSeconds, sampleRate);
 
     const float quietFullBand = dbToGain (kMinFullBandDb - kSureMarginDb);
-    float* const channels[2] = { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
     // The detectors live in locals, which no store to the audio can touch. Both
     // channels' envelopes move together: lanes 0 and 1 follow the full band of

@@ -19,6 +19,11 @@ struct DeEsserState
     float deEssCutDb = 0.0f;
     float deEssFullEnv[2] = {};
     float deEssHighEnv[2] = {};
+    // The end of the last block, from which a split woken at its far point
+    // takes its state after a long rest.
+    BandSplit::Recent recentInput;
+    // How long the split still runs on at its far point while the stage rests.
+    int farRestLeft = 0;
 
     void reset();
 

@@ -65,6 +65,17 @@ void BandSplit::reset (float away)
     warpedNow = warpedAway (away);
 }
 
+void BandSplit::Recent::keep (const float* left, const float* right, int numSamples) noexcept
+{
+    const float* const channels[2] = { left, right };
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const float* x = channels[ch];
+        older[ch] = x == nullptr ? 0.0f : numSamples > 1 ? x[numSamples - 2] : last[ch];
+        last[ch] = x == nullptr ? 0.0f : x[numSamples - 1];
+    }
+}
+
 void LagrangeDelay::prepare (int maximumDelaySamples)
 {
     // Four taps at the least, as the framework's delay line holds.
@@ -510,6 +521,43 @@ void splitBandsAway (double from, double to, Integrators (&sections)[2][2], cons
     }
 }
 
+// A signal running in a straight line, in both lanes: `at` at the sample in
+// hand, moving by `slope` every sample.
+struct Ramp
+{
+    Lanes at;
+    Lanes slope;
+};
+
+// The state a section settles into before the sample in hand while its input
+// runs on `input`, and the straight line its output then runs on. The
+// section is s' = A s + B x, y = C s + D x, each column read off one step;
+// settled, s = p + q n, so q = A q + B slope and p + q = A p + B at.
+template <bool highPass>
+Ramp settleOnRamp (const StateVariable& filter, Ramp input, Integrators& state) noexcept
+{
+    const Lanes one { 1.0, 1.0 };
+    const auto stepFrom = [&filter] (Integrators s, Lanes x)
+    {
+        const Lanes y = filter.step<highPass> (x, s);
+        return std::pair { s, y };
+    };
+    const auto [fromFirst, c1] = stepFrom ({ one, Lanes {} }, Lanes {});
+    const auto [fromSecond, c2] = stepFrom ({ Lanes {}, one }, Lanes {});
+    const auto [b, d] = stepFrom ({}, one);
+
+    // Solves (I - A) s = r.
+    const Lanes m00 = one - fromFirst.first, m01 = -fromSecond.first;
+    const Lanes m10 = -fromFirst.second, m11 = one - fromSecond.second;
+    const Lanes determinant = m00 * m11 - m01 * m10;
+    const auto solve = [&] (Lanes r0, Lanes r1)
+    { return Integrators { (r0 * m11 - m01 * r1) / determinant, (m00 * r1 - m10 * r0) / determinant }; };
+
+    const Integrators q = solve (b.first * input.slope, b.second * input.slope);
+    state = solve (b.first * input.at - q.first, b.second * input.at - q.second);
+    return { c1 * state.first + c2 * state.second + d * input.at, c1 * q.first + c2 * q.second + d * input.slope };
+}
+
 // A biquad section's transposed direct form state and the state-variable
 // section's with the same response, each worked out from the other through
 // the first two outputs without input: the biquad's are s1 and s2 - a1 s1.
@@ -548,6 +596,20 @@ void BandSplit::split (const float* left, const float* right, float* const low[2
         splitBands<true> (*this, left, right, low, high, numSamples);
     else
         splitBands<false> (*this, left, nullptr, low, high, numSamples);
+}
+
+void BandSplit::resetFollowing (float away, const Recent& recent)
+{
+    reset (away);
+    if (away == 0.0f || farWarped < placeWarped)
+        return;
+
+    const StateVariable filter (warpedNow);
+    const Lanes last { recent.last[0], recent.last[1] };
+    const Lanes slope = last - Lanes { recent.older[0], recent.older[1] };
+    const Ramp input { last + slope, slope };
+    settleOnRamp<false> (filter, settleOnRamp<false> (filter, input, awaySections[0][0]), awaySections[0][1]);
+    settleOnRamp<true> (filter, settleOnRamp<true> (filter, input, awaySections[1][0]), awaySections[1][1]);
 }
 
 double BandSplit::warpedAway (float away) const noexcept

@@ -108,6 +108,26 @@ struct BandSplit
     // Clears the state with the crossover `away` of the way to the far frequency.
     void reset (float away = 0.0f);
 
+    // The last two samples of each channel that reached a stage, the older
+    // first (zeros for a missing channel).
+    struct Recent
+    {
+        float older[2] {};
+        float last[2] {};
+
+        // Takes in the end of a stretch of one channel (right null) or two.
+        void keep (const float* left, const float* right, int numSamples) noexcept;
+    };
+
+    // reset, except that a crossover standing away above its place takes the
+    // state it would hold had it been running on a signal that came in a
+    // straight line through `recent`. There its poles sit so close to Nyquist
+    // that a cleared state would ring there for hundreds of milliseconds,
+    // while what it holds of a running signal hangs on its last samples alone.
+    // (Away below its place, far below the signal, a cleared state is close
+    // to what it would hold.)
+    void resetFollowing (float away, const Recent& recent);
+
     // Both bands of a stretch of one channel (right and the second band
     // pointers unused) or two, with the crossover moving from where it stands
     // to `awayAtEnd` over the stretch, in equal ratios of warped frequency

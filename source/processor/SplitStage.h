@@ -6,8 +6,9 @@
 // What the band-split stages (anti-boom, de-esser, low-band compressor) share.
 //
 // Their life cycle keeps them out of the signal path while they are off:
-// dormant, a stage runs no filter and leaves the audio bit for bit; switched on,
-// it starts from cleared filters and detectors and makes its way in; running,
+// dormant, a stage leaves the audio bit for bit, keeping only what it needs to
+// wake where it would stand had it been running; switched on, it makes its way
+// in from there; running,
 // its wet amount glides to each new target; switched off, it runs on while it
 // makes its way out, and is dormant again once it has landed.
 
@@ -114,7 +115,7 @@ struct SplitFade
 enum class SplitBlock
 {
     untouched, // dormant, or a block without audio: leave audio and state alone
-    restart,   // waking, or setting out again by the other route: clear the
+    restart,   // waking, or setting out again by the other route: start the
                // filters and detectors, then process
     process
 };

@@ -75,9 +75,10 @@ TEST (AntiBoom, ToneAboveTheSplitKeepsItsLevel)
     EXPECT_EQ (chain.processor.antiBoom.antiBoomCutDb, 0.0f);
 }
 
-// Waking up, the stage forgets what it learned: bass that was already playing
-// while it slept counts as a burst and, since the average stands still while a
-// burst lasts, stays cut for as long as it plays.
+// Resting, the stage listens as it does while on: bass that rose from silence
+// while it rested is a burst to it, as to a stage that was on all along, and
+// since the average stands still while a burst lasts, it stays cut for as long
+// as it plays.
 TEST (AntiBoom, BassAlreadyPresentAtWakeUpStaysCut)
 {
     chain::Chain chain;
@@ -129,5 +130,24 @@ TEST (AntiBoom, OnlyALoudDominantRiseCountsAsABurst)
         runWithDepth (chain, input, c.depthDb);
 
         EXPECT_NEAR (chain.processor.antiBoom.antiBoomCutDb, c.expectedCutDb, 1.0f) << c.name;
+    }
+}
+
+// A depth that falls takes a burst's cut down on its 40 ms glide, as a rising
+// one takes it up, rather than leaving it to the cut's 100 ms release: 50 ms
+// after the depth falls from 16 to 10 dB the cut stands at 10 dB.
+TEST (AntiBoom, AFallingDepthTakesTheCutDownOnItsGlide)
+{
+    constexpr int kFallAt = kSecond;
+    for (const int blockSize : { 1, 64 })
+    {
+        chain::Chain chain (48000.0, blockSize);
+        split_stage::prepareNeutral (chain);
+        const Buffer input = split_stage::tones ({ { 70.0, dbfs (-10.0f) } }, kFallAt + kSecond / 20);
+
+        split_stage::runBlocks (chain, kAntiBoomStage, input,
+                                [&] (int b) { chain.processor.antiBoomDepthDb = b * blockSize >= kFallAt ? 10.0f : 16.0f; });
+
+        EXPECT_NEAR (chain.processor.antiBoom.antiBoomCutDb, 10.0f, 0.01f) << "block " << blockSize;
     }
 }
