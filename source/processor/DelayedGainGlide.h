@@ -1,9 +1,7 @@
 #pragma once
 
 #include "GainGlide.h"
-
-#include <algorithm>
-#include <vector>
+#include "SampleHistory.h"
 
 // A gain glide heard a fixed number of samples after it moves: a gain after a
 // look-ahead delay that answers a gain before it (the makeup after the voice's
@@ -17,12 +15,7 @@ class DelayedGainGlide
 public:
     // Makes the ring as long as the delay, at least one sample; message thread
     // only (it allocates).
-    void prepare (int delaySamples)
-    {
-        ring.assign ((size_t) std::max (1, delaySamples), 1.0f);
-        position = 0;
-        heldFor = (int) ring.size();
-    }
+    void prepare (int delaySamples) { waiting.prepare (delaySamples, 1.0f); }
 
     // The glide glides to the setting, or jumps there where nothing was heard
     // with the old one yet (glides false): then no old gain waits either.
@@ -30,17 +23,14 @@ public:
     {
         glide.setTarget (db, numSamples, glides);
         if (! glides)
-        {
-            heldGain = glide.gain();
-            heldFor = (int) ring.size();
-        }
+            waiting.jumpTo (glide.gain());
     }
 
     // The linear gain where the glide stands now, a delay before it is heard.
     float gain() const noexcept { return glide.gain(); }
 
     // The glide moves, or a gain it moved through is still to be heard.
-    bool isMoving() const noexcept { return glide.isMoving() || heldFor < (int) ring.size(); }
+    bool isMoving() const noexcept { return glide.isMoving() || ! waiting.holds(); }
 
     // Scales the first numSamples of every channel by the gains the glide took
     // a delay earlier: at rest as the glide alone does.
@@ -52,33 +42,16 @@ public:
             return;
         }
 
-        // Coming from rest, every gain waiting in the ring is the held one.
-        const int delay = (int) ring.size();
-        if (heldFor >= delay)
-            std::fill (ring.begin(), ring.end(), heldGain);
-
-        GainGlide::scaleInChunks (buffer, numSamples, [this, delay] (float* gains, int length)
+        GainGlide::scaleInChunks (buffer, numSamples, [this] (float* gains, int length)
         {
             glide.advanceEach (gains, length);
             for (int i = 0; i < length; ++i)
-            {
-                const float entering = gains[i];
-                heldFor = entering == heldGain ? heldFor + 1 : 1;
-                heldGain = entering;
-                gains[i] = ring[(size_t) position];
-                ring[(size_t) position] = entering;
-                if (++position == delay)
-                    position = 0;
-            }
+                gains[i] = waiting.exchange (gains[i]);
         });
     }
 
 private:
     GainGlide glide;
-    std::vector<float> ring;
-    int position = 0;
-    // The gain that last entered the ring and for how many samples in a row it
-    // did; from a delay on, the ring holds nothing else.
-    float heldGain = 1.0f;
-    int heldFor = 0;
+    // The gains on their way, one a sample.
+    SampleHistory waiting;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Filters.h"
+#include "GainFollow.h"
 #include "Glide.h"
 
 // The static curve's shape: the ratio, the knee, the range and the user's

@@ -117,7 +117,7 @@ void OptoState::setTargets (float mixShare, float makeup, float drive, float sat
     // The first block takes its drive at once as well, rather than ramping from
     // the value preparation stood in with.
     if (! glidesOnChange)
-        lastOptoDriveGain = drive;
+        lastOptoDriveGain = optoDetectorDrive = drive;
     glidesOnChange = true;
 }
 
@@ -135,29 +135,50 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     float gainDb[2] = { optoGainStateDb[0], optoGainStateDb[1] };
     float* rings[2] = { optoDelayRing[0].data(), optoDelayRing[1].data() };
     int position = optoDelayPos;
+    float detectorDrive = optoDetectorDrive;
     float deepestDb = 0.0f;
 
     // Each chunk passes the detectors sample by sample, turns their levels into
     // the curve's targets, moves the gain states sample by sample and then builds
-    // the output.
+    // the output. While the curve or the drive moves, the targets of the
+    // settings a sample earlier, at the same levels, come too, and the gains
+    // follow the difference.
     float delayed[2][kChunk];
     double meanSquares[2][kChunk];
+    double meanSquaresBefore[2][kChunk];
+    double driveSteps[kChunk];
     float targetsDb[2][kChunk];
+    float targetsBeforeDb[2][kChunk];
     float gains[2][kChunk];
     float mixes[kChunk];
     float makeups[kChunk];
-    CompressorShape shapes[kChunk];
+    // The curve before the chunk, then where its glide stands at each sample.
+    CompressorShape shapes[kChunk + 1];
     float saturations[kChunk];
     float saturationDrives[kChunk];
 
     for (int start = 0; start < numSamples; start += kChunk)
     {
         const int length = std::min (kChunk, numSamples - start);
+        bool driveMoved = false;
 
         for (int i = 0; i < length; ++i)
         {
             const float drive = driveAt (start + i);
             double linkedMeanSquare = 0.0;
+
+            // A moving drive takes the detectors with it: they read the level
+            // a run held at the new drive would, and the step says by how much.
+            driveSteps[i] = 1.0;
+            if (drive != detectorDrive)
+            {
+                const double ratio = (double) drive / (double) detectorDrive;
+                driveSteps[i] = ratio * ratio;
+                detectorDrive = drive;
+                driveMoved = true;
+                for (int ch = 0; ch < numChannels; ++ch)
+                    meanSquare[ch] *= driveSteps[i];
+            }
 
             // Both detectors move before either level is taken, so the link
             // always sees the current sample of both channels.
@@ -178,11 +199,14 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
                 meanSquares[ch][i] = meanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
-        if (curve.isMoving())
+        const bool curveMoves = curve.isMoving();
+        const bool follows = curveMoves || driveMoved;
+        if (curveMoves)
         {
-            curve.advanceEach (shapes, length);
+            shapes[0] = curve.applied();
+            curve.advanceEach (shapes + 1, length);
             for (int ch = 0; ch < numChannels; ++ch)
-                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, shapes);
+                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, shapes + 1);
         }
         else
         {
@@ -191,10 +215,25 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
                 targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, resting);
         }
 
+        if (follows)
+        {
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                for (int i = 0; i < length; ++i)
+                    meanSquaresBefore[ch][i] = meanSquares[ch][i] / driveSteps[i];
+                if (curveMoves)
+                    targetsFromMeanSquares (meanSquaresBefore[ch], targetsBeforeDb[ch], length, shapes);
+                else
+                    targetsFromMeanSquares (meanSquaresBefore[ch], targetsBeforeDb[ch], length, curve.applied().curve());
+            }
+        }
+
         for (int i = 0; i < length; ++i)
         {
             for (int ch = 0; ch < numChannels; ++ch)
             {
+                if (follows)
+                    gainDb[ch] = followSettings (gainDb[ch], targetsDb[ch][i], targetsBeforeDb[ch][i]);
                 moveGain (heat[ch], gainDb[ch], targetsDb[ch][i], s);
                 gains[ch][i] = gainDb[ch];
                 deepestDb = std::min (deepestDb, gainDb[ch]);
@@ -243,6 +282,7 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     }
 
     optoDelayPos = position;
+    optoDetectorDrive = detectorDrive;
     lastOptoDriveGain = driveTo;
     return deepestDb;
 }
@@ -259,7 +299,7 @@ void VocalChannelProcessor::prepareOpto()
 
     opto.optoDelayPos = 0;
     opto.glidesOnChange = false;
-    opto.lastOptoDriveGain = dbToGain (readFloat (opInDriveParam, kDefaultInDriveDb));
+    opto.lastOptoDriveGain = opto.optoDetectorDrive = dbToGain (readFloat (opInDriveParam, kDefaultInDriveDb));
 }
 
 void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int numSamples)

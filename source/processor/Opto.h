@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompressorShape.h"
+#include "GainFollow.h"
 
 #include <array>
 #include <vector>
@@ -25,6 +26,8 @@ struct OptoSettings
 struct OptoState
 {
     float lastOptoDriveGain = 1.0f;
+    // The drive the detectors' mean squares were last taken at.
+    float optoDetectorDrive = 1.0f;
     int optoLookaheadSamples = 0;
     int optoDelayPos = 0;
     std::array<std::vector<float>, 2> optoDelayRing;
