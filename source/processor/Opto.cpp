@@ -54,12 +54,26 @@ void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int co
         targetsDb[i] = (float) curveTargetDb (meanSquares[i], curve);
 }
 
-// The targets while the curve glides, each from the curve where its glide stands
-// at that sample.
-void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int count, const CompressorShape* shapes)
+// While the curve or the drive moves: each sample's target from the curve
+// where its glide stands then (shapes[i], or `start`, where it stood before
+// the chunk, when shapes is null), and the target the settings of the sample
+// before give at the same level, the drive's step in dB (stepsDb) taken off it.
+void followedTargets (const double (*meanSquares)[kChunk], int numChannels, const double* stepsDb, const CompressorShape* shapes,
+                      CompressorCurve start, float (*targetsDb)[kChunk], float (*targetsBeforeDb)[kChunk], int count)
 {
+    CompressorCurve before = start;
     for (int i = 0; i < count; ++i)
-        targetsDb[i] = (float) curveTargetDb (meanSquares[i], shapes[i].curve());
+    {
+        const CompressorCurve now = shapes != nullptr ? shapes[i].curve() : start;
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            const double levelDb = 10.0 * fastmath::log10 (meanSquares[ch][i]);
+            const double flooredDb = levelDb < kFloorDb ? kFloorDb : levelDb;
+            targetsDb[ch][i] = (float) now.gainDb (flooredDb);
+            targetsBeforeDb[ch][i] = (float) before.gainDb (flooredDb - stepsDb[i]);
+        }
+        before = now;
+    }
 }
 
 // The saturation's amount (0..1) drives the wet signal into the shaper by
@@ -145,15 +159,13 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     // follow the difference.
     float delayed[2][kChunk];
     double meanSquares[2][kChunk];
-    double meanSquaresBefore[2][kChunk];
-    double driveSteps[kChunk];
+    double driveStepsDb[kChunk];
     float targetsDb[2][kChunk];
     float targetsBeforeDb[2][kChunk];
     float gains[2][kChunk];
     float mixes[kChunk];
     float makeups[kChunk];
-    // The curve before the chunk, then where its glide stands at each sample.
-    CompressorShape shapes[kChunk + 1];
+    CompressorShape shapes[kChunk];
     float saturations[kChunk];
     float saturationDrives[kChunk];
 
@@ -169,15 +181,15 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
 
             // A moving drive takes the detectors with it: they read the level
             // a run held at the new drive would, and the step says by how much.
-            driveSteps[i] = 1.0;
+            driveStepsDb[i] = 0.0;
             if (drive != detectorDrive)
             {
                 const double ratio = (double) drive / (double) detectorDrive;
-                driveSteps[i] = ratio * ratio;
+                driveStepsDb[i] = 20.0 * fastmath::log10 (ratio);
                 detectorDrive = drive;
                 driveMoved = true;
                 for (int ch = 0; ch < numChannels; ++ch)
-                    meanSquare[ch] *= driveSteps[i];
+                    meanSquare[ch] *= ratio * ratio;
             }
 
             // Both detectors move before either level is taken, so the link
@@ -199,33 +211,20 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
                 meanSquares[ch][i] = meanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
+        const CompressorCurve resting = curve.applied().curve();
         const bool curveMoves = curve.isMoving();
         const bool follows = curveMoves || driveMoved;
-        if (curveMoves)
+        if (follows)
         {
-            shapes[0] = curve.applied();
-            curve.advanceEach (shapes + 1, length);
-            for (int ch = 0; ch < numChannels; ++ch)
-                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, shapes + 1);
+            if (curveMoves)
+                curve.advanceEach (shapes, length);
+            followedTargets (meanSquares, numChannels, driveStepsDb, curveMoves ? shapes : nullptr, resting, targetsDb,
+                             targetsBeforeDb, length);
         }
         else
         {
-            const CompressorCurve resting = curve.applied().curve();
             for (int ch = 0; ch < numChannels; ++ch)
                 targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, resting);
-        }
-
-        if (follows)
-        {
-            for (int ch = 0; ch < numChannels; ++ch)
-            {
-                for (int i = 0; i < length; ++i)
-                    meanSquaresBefore[ch][i] = meanSquares[ch][i] / driveSteps[i];
-                if (curveMoves)
-                    targetsFromMeanSquares (meanSquaresBefore[ch], targetsBeforeDb[ch], length, shapes);
-                else
-                    targetsFromMeanSquares (meanSquaresBefore[ch], targetsBeforeDb[ch], length, curve.applied().curve());
-            }
         }
 
         for (int i = 0; i < length; ++i)

@@ -33,15 +33,16 @@ public:
     // Nothing else entered within the length: every stored value is the newest.
     bool holds() const noexcept { return newestFor >= size(); }
 
-    // The value that entered the length ago, which the next exchange gives back.
-    float oldest() const noexcept { return stored (position); }
+    // After an exchange, the value that entered the length ago, which the next
+    // exchange gives back.
+    float oldest() const noexcept { return ring[(size_t) position]; }
 
-    // The value that entered `age` samples before the newest, for an age below
-    // the length.
+    // After an exchange, the value that entered `age` samples before the
+    // newest, for an age below the length.
     float back (int age) const noexcept
     {
         const int index = position - 1 - age;
-        return stored (index < 0 ? index + size() : index);
+        return ring[(size_t) (index < 0 ? index + size() : index)];
     }
 
     // Stores the next value and returns the one that entered the length ago.
@@ -64,7 +65,6 @@ public:
 
 private:
     int size() const noexcept { return (int) ring.size(); }
-    float stored (int index) const noexcept { return stale ? newest : ring[(size_t) index]; }
 
     std::vector<float> ring;
     int position = 0;
@@ -72,7 +72,7 @@ private:
     // up to the length.
     float newest = 0.0f;
     int newestFor = 0;
-    // The ring still holds what came before a jump; every value in it counts
-    // as the newest until the next exchange writes them.
+    // The ring still holds what came before a jump; the next exchange writes
+    // the newest value into every place first.
     bool stale = false;
 };

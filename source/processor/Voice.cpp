@@ -184,11 +184,21 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
     double targetDb = 0.0;
     bool retarget = false;
     float gains[kChunk];
+    float drives[kChunk];
+    CompressorShape shapes[kChunk];
 
     for (int start = 0; start < numSamples; start += kChunk)
     {
         float* chunk = samples + start;
         const int length = std::min (kChunk, numSamples - start);
+
+        // The drive moves, or its move is still in the window or the delay.
+        const bool driveMoves = drive.isMoving() || ! driveHeard.holds();
+        const bool curveMoves = curve.isMoving();
+        if (driveMoves)
+            drive.advanceEach (drives, length);
+        if (curveMoves)
+            curve.advanceEach (shapes, length);
 
         for (int i = 0; i < length; ++i)
         {
@@ -205,8 +215,7 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
                 targetPeak = peaks.maximum();
                 targetLevelDb = VoiceCompressor::levelDb (targetPeak);
             }
-            const bool driveMoves = drive.isMoving() || ! driveHeard.holds();
-            if (driveMoves || curve.isMoving())
+            if (driveMoves || curveMoves)
             {
                 double levelDb = targetLevelDb;
                 double driveStepDb = 0.0;
@@ -215,15 +224,15 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
                     // The gain meets the audio a look-ahead after the detector:
                     // the window's loudest sample is read at the drive that
                     // audio carries, which moves by the step.
-                    const float earlierDb = driveHeard.exchange (drive.advance (1));
+                    const float earlierDb = driveHeard.exchange (drives[i]);
                     const float heardDb = driveHeard.oldest();
                     levelDb += heardDb - driveHeard.back (peaks.maximumAge());
                     driveStepDb = heardDb - earlierDb;
                 }
 
                 const CompressorCurve curveBefore = curveNow;
-                if (curve.isMoving())
-                    curveNow = curve.advance (1).curve();
+                if (curveMoves)
+                    curveNow = shapes[i].curve();
                 targetDb = curveNow.gainDb (levelDb);
                 gainDb = followSettings (gainDb, targetDb, curveBefore.gainDb (levelDb - driveStepDb));
                 retarget = true;

@@ -33,6 +33,11 @@ struct Move
     float to;
 };
 
+std::string moveName (const testing::TestParamInfo<Move>& info)
+{
+    return transitions::testName (info.param.name);
+}
+
 void PrintTo (const Move& m, std::ostream* os)
 {
     *os << m.name;
@@ -126,5 +131,4 @@ TEST_P (GainFollowsSettings, ArrivesWithTheSettingsGlide)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Stages, GainFollowsSettings, testing::ValuesIn (moves()),
-                          [] (const testing::TestParamInfo<Move>& info) { return transitions::testName (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (Stages, GainFollowsSettings, testing::ValuesIn (moves()), moveName);
