@@ -41,7 +41,9 @@ struct OptoState
     // saturation, which reshapes the wet signal at once. So do the curve's
     // threshold, ratio and knee: the attack is fast enough to follow a step in
     // any of them within a millisecond, which clicks; while they move, the curve
-    // takes them sample by sample, as a curve that steps each chunk zips.
+    // takes them sample by sample, as a curve that steps each chunk zips. While
+    // the curve or the drive moves, the gain state follows it (followSettings),
+    // where the release alone would lag behind.
     Glide<float> mix;
     Glide<float> makeupGain;
     Glide<float> driveGain;
