@@ -65,10 +65,11 @@ void followedTargets (const double (*meanSquares)[kChunk], int numChannels, cons
     for (int i = 0; i < count; ++i)
     {
         const CompressorCurve now = shapes != nullptr ? shapes[i].curve() : start;
+        // Both channels' levels at once.
+        const auto levelsDb = 10.0 * fastmath::log10 (fastmath::Double2 { meanSquares[0][i], meanSquares[numChannels - 1][i] });
         for (int ch = 0; ch < numChannels; ++ch)
         {
-            const double levelDb = 10.0 * fastmath::log10 (meanSquares[ch][i]);
-            const double flooredDb = levelDb < kFloorDb ? kFloorDb : levelDb;
+            const double flooredDb = levelsDb[ch] < kFloorDb ? kFloorDb : levelsDb[ch];
             targetsDb[ch][i] = (float) now.gainDb (flooredDb);
             targetsBeforeDb[ch][i] = (float) before.gainDb (flooredDb - stepsDb[i]);
         }
