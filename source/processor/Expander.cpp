@@ -94,14 +94,18 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
     const double detectorWeight = 1.0 - s.detectorCoefficient;
     float lowestDb = 0.0f;
     float gains[kChunk];
-    ExpanderShape shapes[kChunk];
+    // The shape before the chunk, then where its glide stands at each sample.
+    ExpanderShape shapes[kChunk + 1];
 
     for (int start = 0; start < numSamples; start += kChunk)
     {
         const int length = std::min (kChunk, numSamples - start);
         const bool reshaping = shape.isMoving();
         if (reshaping)
-            shape.advanceEach (shapes, length);
+        {
+            shapes[0] = shape.applied();
+            shape.advanceEach (shapes + 1, length);
+        }
         const ExpanderShape& resting = shape.applied();
         const ExpanderCurve restingCurve = resting.curve();
 
@@ -128,10 +132,17 @@ float ExpanderState::processSamples (float* const* channels, int numChannels, in
 
             // Both levels at once: the speech envelope's and the detector's.
             const auto logs = fastmath::log10 (fastmath::Double2 { speechEnvelope, meanSquare });
-            const ExpanderShape& now = reshaping ? shapes[i] : resting;
+            const ExpanderShape& now = reshaping ? shapes[i + 1] : resting;
             const double thresholdDb = s.automatic ? trackThreshold (20.0f * (float) logs[0], s) : now.thresholdDb;
             const ExpanderCurve curve = reshaping ? now.curve() : restingCurve;
             const auto targetDb = (float) curve.gainDb (10.0 * logs[1], thresholdDb);
+            if (reshaping)
+            {
+                // The tracked threshold is the signal's, not a setting's.
+                const ExpanderShape& before = shapes[i];
+                const double thresholdBeforeDb = s.automatic ? thresholdDb : before.thresholdDb;
+                expGainStateDb = followSettings (expGainStateDb, targetDb, before.curve().gainDb (10.0 * logs[1], thresholdBeforeDb));
+            }
 
             const float gainCoefficient = targetDb > expGainStateDb ? s.openCoefficient : s.closeCoefficient;
             expGainStateDb = smoothToward (expGainStateDb, targetDb, gainCoefficient);

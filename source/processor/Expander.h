@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Filters.h"
+#include "GainFollow.h"
 #include "Glide.h"
 
 // The static curve's shape: the ratio, the knee, the range and the user's
 // threshold, which AUTO mode's speech tracker replaces sample by sample. A step
 // in any of them moves the curve's gain at once, which the fast attack follows
-// within a fraction of a millisecond: a click. They glide together.
+// within a fraction of a millisecond: a click. They glide together, and the
+// gain state follows their glide (followSettings) where the release would lag.
 struct ExpanderShape
 {
     float ratio;

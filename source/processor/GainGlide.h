@@ -23,6 +23,9 @@ public:
 
     bool isMoving() const noexcept { return decibels.isMoving(); }
 
+    // The glide of the setting in dB, which gain() follows.
+    const Glide<float>& decibelGlide() const noexcept { return decibels; }
+
     // The linear gain where the glide stands now.
     float gain() const noexcept { return isMoving() ? dbToGain (decibels.applied()) : resting; }
 

@@ -66,4 +66,7 @@ struct MaxWindow
 
     // The largest of the last `window` values pushed.
     float maximum() const noexcept { return values[(size_t) head]; }
+
+    // How many pushes ago the largest one came in: 0 for the newest.
+    int maximumAge() const noexcept { return (int) (now - 1 - times[(size_t) head]); }
 };

@@ -54,12 +54,27 @@ void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int co
         targetsDb[i] = (float) curveTargetDb (meanSquares[i], curve);
 }
 
-// The targets while the curve glides, each from the curve where its glide stands
-// at that sample.
-void targetsFromMeanSquares (const double* meanSquares, float* targetsDb, int count, const CompressorShape* shapes)
+// While the curve or the drive moves: each sample's target from the curve
+// where its glide stands then (shapes[i], or `start`, where it stood before
+// the chunk, when shapes is null), and the target the settings of the sample
+// before give at the same level, the drive's step in dB (stepsDb) taken off it.
+void followedTargets (const double (*meanSquares)[kChunk], int numChannels, const double* stepsDb, const CompressorShape* shapes,
+                      CompressorCurve start, float (*targetsDb)[kChunk], float (*targetsBeforeDb)[kChunk], int count)
 {
+    CompressorCurve before = start;
     for (int i = 0; i < count; ++i)
-        targetsDb[i] = (float) curveTargetDb (meanSquares[i], shapes[i].curve());
+    {
+        const CompressorCurve now = shapes != nullptr ? shapes[i].curve() : start;
+        // Both channels' levels at once.
+        const auto levelsDb = 10.0 * fastmath::log10 (fastmath::Double2 { meanSquares[0][i], meanSquares[numChannels - 1][i] });
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            const double flooredDb = levelsDb[ch] < kFloorDb ? kFloorDb : levelsDb[ch];
+            targetsDb[ch][i] = (float) now.gainDb (flooredDb);
+            targetsBeforeDb[ch][i] = (float) before.gainDb (flooredDb - stepsDb[i]);
+        }
+        before = now;
+    }
 }
 
 // The saturation's amount (0..1) drives the wet signal into the shaper by
@@ -117,7 +132,7 @@ void OptoState::setTargets (float mixShare, float makeup, float drive, float sat
     // The first block takes its drive at once as well, rather than ramping from
     // the value preparation stood in with.
     if (! glidesOnChange)
-        lastOptoDriveGain = drive;
+        lastOptoDriveGain = optoDetectorDrive = drive;
     glidesOnChange = true;
 }
 
@@ -135,14 +150,19 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     float gainDb[2] = { optoGainStateDb[0], optoGainStateDb[1] };
     float* rings[2] = { optoDelayRing[0].data(), optoDelayRing[1].data() };
     int position = optoDelayPos;
+    float detectorDrive = optoDetectorDrive;
     float deepestDb = 0.0f;
 
     // Each chunk passes the detectors sample by sample, turns their levels into
     // the curve's targets, moves the gain states sample by sample and then builds
-    // the output.
+    // the output. While the curve or the drive moves, the targets of the
+    // settings a sample earlier, at the same levels, come too, and the gains
+    // follow the difference.
     float delayed[2][kChunk];
     double meanSquares[2][kChunk];
+    double driveStepsDb[kChunk];
     float targetsDb[2][kChunk];
+    float targetsBeforeDb[2][kChunk];
     float gains[2][kChunk];
     float mixes[kChunk];
     float makeups[kChunk];
@@ -153,11 +173,25 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     for (int start = 0; start < numSamples; start += kChunk)
     {
         const int length = std::min (kChunk, numSamples - start);
+        bool driveMoved = false;
 
         for (int i = 0; i < length; ++i)
         {
             const float drive = driveAt (start + i);
             double linkedMeanSquare = 0.0;
+
+            // A moving drive takes the detectors with it: they read the level
+            // a run held at the new drive would, and the step says by how much.
+            driveStepsDb[i] = 0.0;
+            if (drive != detectorDrive)
+            {
+                const double ratio = (double) drive / (double) detectorDrive;
+                driveStepsDb[i] = 20.0 * fastmath::log10 (ratio);
+                detectorDrive = drive;
+                driveMoved = true;
+                for (int ch = 0; ch < numChannels; ++ch)
+                    meanSquare[ch] *= ratio * ratio;
+            }
 
             // Both detectors move before either level is taken, so the link
             // always sees the current sample of both channels.
@@ -178,15 +212,18 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
                 meanSquares[ch][i] = meanSquare[ch] * (1.0 - s.link) + linkedMeanSquare * s.link;
         }
 
-        if (curve.isMoving())
+        const CompressorCurve resting = curve.applied().curve();
+        const bool curveMoves = curve.isMoving();
+        const bool follows = curveMoves || driveMoved;
+        if (follows)
         {
-            curve.advanceEach (shapes, length);
-            for (int ch = 0; ch < numChannels; ++ch)
-                targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, shapes);
+            if (curveMoves)
+                curve.advanceEach (shapes, length);
+            followedTargets (meanSquares, numChannels, driveStepsDb, curveMoves ? shapes : nullptr, resting, targetsDb,
+                             targetsBeforeDb, length);
         }
         else
         {
-            const CompressorCurve resting = curve.applied().curve();
             for (int ch = 0; ch < numChannels; ++ch)
                 targetsFromMeanSquares (meanSquares[ch], targetsDb[ch], length, resting);
         }
@@ -195,6 +232,8 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
         {
             for (int ch = 0; ch < numChannels; ++ch)
             {
+                if (follows)
+                    gainDb[ch] = followSettings (gainDb[ch], targetsDb[ch][i], targetsBeforeDb[ch][i]);
                 moveGain (heat[ch], gainDb[ch], targetsDb[ch][i], s);
                 gains[ch][i] = gainDb[ch];
                 deepestDb = std::min (deepestDb, gainDb[ch]);
@@ -243,6 +282,7 @@ float OptoState::processSamples (float* const* channels, int numChannels, int nu
     }
 
     optoDelayPos = position;
+    optoDetectorDrive = detectorDrive;
     lastOptoDriveGain = driveTo;
     return deepestDb;
 }
@@ -259,7 +299,7 @@ void VocalChannelProcessor::prepareOpto()
 
     opto.optoDelayPos = 0;
     opto.glidesOnChange = false;
-    opto.lastOptoDriveGain = dbToGain (readFloat (opInDriveParam, kDefaultInDriveDb));
+    opto.lastOptoDriveGain = opto.optoDetectorDrive = dbToGain (readFloat (opInDriveParam, kDefaultInDriveDb));
 }
 
 void VocalChannelProcessor::processOpto (juce::AudioBuffer<float>& buffer, int numSamples)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompressorShape.h"
+#include "GainFollow.h"
 
 #include <array>
 #include <vector>
@@ -25,6 +26,8 @@ struct OptoSettings
 struct OptoState
 {
     float lastOptoDriveGain = 1.0f;
+    // The drive the detectors' mean squares were last taken at.
+    float optoDetectorDrive = 1.0f;
     int optoLookaheadSamples = 0;
     int optoDelayPos = 0;
     std::array<std::vector<float>, 2> optoDelayRing;
@@ -38,7 +41,9 @@ struct OptoState
     // saturation, which reshapes the wet signal at once. So do the curve's
     // threshold, ratio and knee: the attack is fast enough to follow a step in
     // any of them within a millisecond, which clicks; while they move, the curve
-    // takes them sample by sample, as a curve that steps each chunk zips.
+    // takes them sample by sample, as a curve that steps each chunk zips. While
+    // the curve or the drive moves, the gain state follows it (followSettings),
+    // where the release alone would lag behind.
     Glide<float> mix;
     Glide<float> makeupGain;
     Glide<float> driveGain;

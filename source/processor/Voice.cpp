@@ -136,6 +136,9 @@ void VoiceState::setDynamics (float driveDb, const CompressorShape& curve, float
 {
     const int length = glideLength (sampleRate);
     driveGain.setTarget (driveDb, length, glidesOnChange);
+    if (! glidesOnChange)
+        for (auto& heard : driveHeardDb)
+            heard.jumpTo (driveDb);
     compressorCurve.setTarget (curve, length, glidesOnChange);
     attackCoefficient.setTarget (attack, length, glidesOnChange);
     alignmentTrim.setTarget (trimSamples, length, glidesOnChange);
@@ -149,31 +152,47 @@ void VoiceState::setDelay (float trimSamples)
         line.setDelay ((float) (voiceDelaySamples + trimSamples));
 }
 
-float VoiceState::compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor)
+float VoiceState::compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor,
+                                   const Glide<float>& driveDb)
 {
     auto& delayLine = voiceDelayLines[(size_t) channel];
     auto& peaks = voiceMaxWindows[(size_t) channel];
+    auto& driveHeard = driveHeardDb[(size_t) channel];
 
     // Both channels follow the same glides: each moves copies of them on
     // sample by sample, and advanceDynamics moves the glides themselves after.
     Glide<CompressorShape> curve = compressorCurve;
     Glide<float> attack = attackCoefficient;
     Glide<float> trim = alignmentTrim;
+    Glide<float> drive = driveDb;
+    CompressorCurve curveNow = curve.applied().curve();
 
     float gainDb = voiceGainStateDb[channel];
     float deepestDb = 0.0f;
 
     // The window's maximum holds for long stretches, so its level is taken on
-    // change; at rest so is the target, which a gliding curve moves every sample.
+    // change; at rest so is the target, which a gliding setting moves every
+    // sample, and which is taken afresh once it has landed.
     float targetPeak = -1.0f;
     double targetLevelDb = 0.0;
     double targetDb = 0.0;
+    bool retarget = false;
     float gains[kChunk];
+    float drives[kChunk];
+    CompressorShape shapes[kChunk];
 
     for (int start = 0; start < numSamples; start += kChunk)
     {
         float* chunk = samples + start;
         const int length = std::min (kChunk, numSamples - start);
+
+        // The drive moves, or its move is still in the window or the delay.
+        const bool driveMoves = drive.isMoving() || ! driveHeard.holds();
+        const bool curveMoves = curve.isMoving();
+        if (driveMoves)
+            drive.advanceEach (drives, length);
+        if (curveMoves)
+            curve.advanceEach (shapes, length);
 
         for (int i = 0; i < length; ++i)
         {
@@ -190,10 +209,33 @@ float VoiceState::compressChannel (int channel, float* samples, int numSamples, 
                 targetPeak = peaks.maximum();
                 targetLevelDb = VoiceCompressor::levelDb (targetPeak);
             }
-            if (curve.isMoving())
-                targetDb = curve.advance (1).curve().gainDb (targetLevelDb);
-            else if (peakMoved)
+            if (driveMoves || curveMoves)
+            {
+                double levelDb = targetLevelDb;
+                double driveStepDb = 0.0;
+                if (driveMoves)
+                {
+                    // The gain meets the audio a look-ahead after the detector:
+                    // the window's loudest sample is read at the drive that
+                    // audio carries, which moves by the step.
+                    const float earlierDb = driveHeard.exchange (drives[i]);
+                    const float heardDb = driveHeard.oldest();
+                    levelDb += heardDb - driveHeard.back (peaks.maximumAge());
+                    driveStepDb = heardDb - earlierDb;
+                }
+
+                const CompressorCurve curveBefore = curveNow;
+                if (curveMoves)
+                    curveNow = shapes[i].curve();
+                targetDb = curveNow.gainDb (levelDb);
+                gainDb = followSettings (gainDb, targetDb, curveBefore.gainDb (levelDb - driveStepDb));
+                retarget = true;
+            }
+            else if (peakMoved || retarget)
+            {
                 targetDb = compressor.curve.gainDb (targetLevelDb);
+                retarget = false;
+            }
 
             const float attackNow = attack.isMoving() ? attack.advance (1) : compressor.attackCoefficient;
             const float coefficient = gainDb > targetDb ? attackNow : compressor.releaseCoefficient;
@@ -307,6 +349,9 @@ void VoiceState::saturate (float* left, float* right, int numSamples)
 void VocalChannelProcessor::prepareVoice (int)
 {
     voice.prepareEqualiser();
+    // The detector's window and the audio's delay, and the step before them.
+    for (auto& heard : voice.driveHeardDb)
+        heard.prepare (voice.voiceLookaheadSamples + 1, 0.0f);
     voice.buildBiquads (eff, readFloat (cpBbGainParam, kDefaultBroadbandGainDb), sampleRate);
 
     // Every glide rests on the parameters; the first block takes its own
@@ -345,6 +390,7 @@ void VocalChannelProcessor::compressVoice (juce::AudioBuffer<float>& buffer, int
 
     voice.setDynamics (eff.voiceDriveDb, curve, compressor.attackCoefficient, eff.voiceTrimSamples, sampleRate);
 
+    const Glide<float> driveDb = voice.driveGain.decibelGlide();
     voice.driveGain.apply (buffer, numSamples);
     voice.setDelay (voice.alignmentTrim.applied());
 
@@ -354,7 +400,7 @@ void VocalChannelProcessor::compressVoice (juce::AudioBuffer<float>& buffer, int
     if (numProcessed > 0 && numSamples > 0)
     {
         for (int ch = 0; ch < numProcessed; ++ch)
-            deepestDb = std::fmin (deepestDb, voice.compressChannel (ch, buffer.getWritePointer (ch), numSamples, compressor));
+            deepestDb = std::fmin (deepestDb, voice.compressChannel (ch, buffer.getWritePointer (ch), numSamples, compressor, driveDb));
         voice.advanceDynamics (numSamples);
     }
 

@@ -4,8 +4,10 @@
 #include "EffectiveSettings.h"
 #include "EqBandGlide.h"
 #include "Filters.h"
+#include "GainFollow.h"
 #include "GainGlide.h"
 #include "MaxWindow.h"
+#include "SampleHistory.h"
 
 #include <algorithm>
 #include <array>
@@ -64,6 +66,10 @@ struct VoiceState
     double voiceDelaySamples = 0.0;
     float voiceGainStateDb[2] = {};
     std::array<MaxWindow, 2> voiceMaxWindows;
+    // The drive in dB that each channel's samples took, over the detector's
+    // window and the sample before it: while it moved within them, the window's
+    // level is read at the drive of the audio the gain meets.
+    std::array<SampleHistory, 2> driveHeardDb;
     std::array<LagrangeDelay, 2> voiceDelayLines;
 
     // Each band's design: the one its coefficients hold and the target it glides to.
@@ -116,8 +122,11 @@ struct VoiceState
 
     // One channel's block after the drive: look-ahead compression in place.
     // While the curve or the trim glides, the target gain or the delay follows
-    // it sample by sample. Returns the deepest gain state of the block in dB.
-    float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor);
+    // it sample by sample; while the curve or the drive (driveDb, its glide as
+    // it stood at the block's start) moves, so does the gain. Returns the
+    // deepest gain state of the block in dB.
+    float compressChannel (int channel, float* samples, int numSamples, const VoiceCompressor& compressor,
+                           const Glide<float>& driveDb);
 
     // Moves the curve's, the attack's and the trim's glides on by a block both
     // channels have been through.

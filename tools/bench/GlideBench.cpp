@@ -10,6 +10,11 @@
 // takes, so that a switch is under way in nearly every block: in SIMPLE mode
 // the amount, across all three stages' thresholds; in ADVANCED mode the low
 // shelf's gain, across the boom cut's. They also run held on ("moving" 0).
+// The dynamics glide rows: the settings that set the voice compressor's, the
+// opto compressor's and the expander's gains (the drives, thresholds and the
+// expander's ratio) swing between their defaults and settings some dB away,
+// every kSwingSamples, so that the stages' gains follow a glide in nearly
+// every block; they also run held at the defaults ("moving" 0).
 // The automation rows: a host moves a knob before every block, as an automation
 // lane or a drag does, up and down its whole travel once every kSweepSeconds:
 // the SIMPLE amount, and in ADVANCED mode the eight user bands' frequencies
@@ -27,6 +32,10 @@ namespace
 constexpr float kSwingDb = 6.0f;
 constexpr int kSwingSamples = 2048;
 constexpr int kToneBands[] = { EffectiveSettings::kEqAirPeak, EffectiveSettings::kEqHighShelf, EffectiveSettings::kEqPresence };
+
+// How far the dynamics glide rows swing each setting from its default.
+constexpr float kDynamicsSwingDb = 12.0f;
+constexpr float kExpanderRatioSwing = 3.0f;
 
 // A quick drag: the whole travel in two seconds.
 constexpr double kSweepSeconds = 2.0;
@@ -151,6 +160,17 @@ void splitSwitchBenchmark (benchmark::State& state)
                       { "lowCompWay", &processor.lowComp.fade } });
 }
 
+void dynamicsGlideBenchmark (benchmark::State& state)
+{
+    VocalChannelProcessor processor;
+    std::vector<Swing> swings;
+    for (auto* parameter : { processor.cpDriveParam, processor.cpThrParam, processor.opInDriveParam, processor.opThresholdParam,
+                             processor.expThrParam })
+        swings.push_back ({ parameter, parameter->get(), parameter->get() + kDynamicsSwingDb });
+    swings.push_back ({ processor.expRatioParam, processor.expRatioParam->get(), processor.expRatioParam->get() + kExpanderRatioSwing });
+    swingBenchmark (state, processor, swings, state.range (2) != 0);
+}
+
 // A knob's normalised position going up and down its travel, a block at a time,
 // from where it starts.
 class Sweep
@@ -237,6 +257,11 @@ BENCHMARK (bandJumpBenchmark)
 BENCHMARK (splitSwitchBenchmark)
     ->ArgNames ({ "rate", "block", "mode", "moving" })
     ->ArgsProduct ({ { 48000 }, { 64, 512 }, { bench::kUiModeSimple, bench::kUiModeAdvanced }, { 0, 1 } })
+    ->Unit (benchmark::kMicrosecond);
+
+BENCHMARK (dynamicsGlideBenchmark)
+    ->ArgNames ({ "rate", "block", "moving" })
+    ->ArgsProduct ({ { 48000 }, { 64, 512 }, { 0, 1 } })
     ->Unit (benchmark::kMicrosecond);
 
 BENCHMARK (simpleAmountBenchmark)
