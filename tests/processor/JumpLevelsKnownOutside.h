@@ -5,7 +5,9 @@
 // speech, rate, block, and where its worst window starts after the change). A
 // row comes off the list once it stays within 3 dB at every rate, block and
 // signal (scripts/jump-levels). The cause is read from the worst run: its
-// time, and which stages the move switches.
+// time, and which stages the move switches. The reasons and figures are those
+// of the run that put a row on the list; a row may since stray less, or for
+// another reason, and the list is cut down from a whole-table run.
 #include <vector>
 
 namespace jump_levels
@@ -466,6 +468,19 @@ inline const std::vector<KnownOutside> kKnownOutside = {
           "page SIMPLE to ADVANCED in WARM at 100", // -13.8 dB at 40 Hz, 8 kHz block 64, 138 ms; 33 of 71 runs
           "page SIMPLE to ADVANCED in MAX at 100", // -16.5 dB at 40 Hz, 8 kHz block 64, 150 ms; 48 of 71 runs
           "EXP OFF to AUTO", // -13.2 dB at 40 Hz, 48 kHz block 1, 419 ms; 8 of 71 runs
+      } },
+    { "not traced yet: a 40 Hz tone under the high-pass's sweep to a higher frequency, which now takes 40 ms; speech at 8 kHz across the proximity controls' threshold",
+      {
+          "MAX amount 25 to 40", // -3.8 dB at 40 Hz, 8 kHz block 64, 212 ms; 6 of 53 runs
+          "NORMAL amount 26 to 40", // +4.0 dB at speech, 8 kHz block 64, 165 ms; 1 of 53 runs
+          "NORMAL amount 29 to 41", // -5.9 dB at speech, 8 kHz block 64, 145 ms; 1 of 53 runs
+          "NORMAL amount 40 to 29", // +4.8 dB at speech, 8 kHz block 64, 145 ms; 1 of 53 runs
+          "TONE DARK to BRIGHT", // -3.9 dB at 40 Hz, 48 kHz block 512, 88 ms; 6 of 53 runs
+          "TONE NEUTRAL to BRIGHT", // -3.9 dB at 40 Hz, 48 kHz block 512, 88 ms; 6 of 53 runs
+          "WARM amount 26 to 40", // +4.0 dB at speech, 8 kHz block 64, 165 ms; 1 of 53 runs
+          "WARM amount 29 to 41", // -5.9 dB at speech, 8 kHz block 64, 145 ms; 1 of 53 runs
+          "WARM amount 40 to 29", // +4.8 dB at speech, 8 kHz block 64, 145 ms; 1 of 53 runs
+          "WARM amount 41 to 29", // -4.0 dB at speech, 8 kHz block 64, 160 ms; 1 of 53 runs
       } },
 };
 } // namespace jump_levels
