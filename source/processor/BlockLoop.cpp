@@ -143,15 +143,21 @@ void VocalChannelProcessor::runChain (juce::AudioBuffer<float>& buffer, int numS
                     });
 
     const int afterLimiter = afterOpto + limiter.limLookaheadSamples;
-    settingsTimeline.forEachSpan (samplesTaken - afterLimiter, numSamples,
-                                  [this, &buffer] (const ChainSettings& settings, int start, int length)
-                                  {
-                                      useSettings (settings);
-                                      blendDry (buffer, start, length);
-                                  });
+    if (settingsTimeline.holdsOne())
+    {
+        blendDry (buffer, 0, numSamples);
+    }
+    else
+    {
+        settingsTimeline.forEachSpan (samplesTaken - afterLimiter, numSamples,
+                                      [this, &buffer] (const ChainSettings& settings, int start, int length)
+                                      {
+                                          useSettings (settings);
+                                          blendDry (buffer, start, length);
+                                      });
+        useSettings (settingsTimeline.latest());
+    }
     copyDelayedInput (buffer, numSamples, kNumProcessedChannels);
-
-    useSettings (settingsTimeline.latest());
     samplesTaken += numSamples;
 }
 
@@ -174,10 +180,16 @@ void VocalChannelProcessor::useSettings (const ChainSettings& settings)
 }
 
 // A stretch that is not the whole block runs on a view of its samples, which
-// refers to the block's channels without allocating.
+// refers to the block's channels without allocating. While the time line holds
+// one setting, the block's own settings are the ones every delay reads.
 template <typename Step>
 void VocalChannelProcessor::withSettingsAt (int delay, juce::AudioBuffer<float>& buffer, int numSamples, Step&& step)
 {
+    if (settingsTimeline.holdsOne())
+    {
+        step (buffer, numSamples);
+        return;
+    }
     settingsTimeline.forEachSpan (samplesTaken - delay, numSamples,
                                   [&] (const ChainSettings& settings, int start, int length)
                                   {

@@ -52,12 +52,12 @@ public:
             restart (settings);
             return;
         }
-        if (std::memcmp (&newest().settings, &settings, sizeof (ChainSettings)) == 0)
-            return;
-
-        // What no delay reaches any more goes first, so the ring never fills.
+        // What no delay reaches any more goes first, so the ring never fills
+        // and settings that have held for the longest delay stand alone.
         while (count > 1 && entryAt (1).from <= at - longestDelay)
             dropOldest();
+        if (std::memcmp (&newest().settings, &settings, sizeof (ChainSettings)) == 0)
+            return;
         if (count == (int) entries.size())
             dropOldest();
 
@@ -87,6 +87,9 @@ public:
     }
 
     const ChainSettings& latest() const noexcept { return newest().settings; }
+
+    // One setting for every delay: nothing moved within the longest one.
+    bool holdsOne() const noexcept { return count == 1; }
 
 private:
     struct Entry

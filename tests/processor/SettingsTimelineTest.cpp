@@ -83,4 +83,9 @@ TEST (SettingsTimeline, SplitsAWindowWhereEntriesBegin)
     timeline.forEachSpan (5, 30, [&] (const ChainSettings& s, int start, int length) { spans.emplace_back (s.wetMixTarget, start, length); });
     const std::vector<std::tuple<float, int, int>> expected { { 1.0f, 0, 5 }, { 10.0f, 5, 10 }, { 20.0f, 15, 15 } };
     EXPECT_EQ (spans, expected);
+
+    // Once the newest has held for the longest delay, it stands alone.
+    EXPECT_FALSE (timeline.holdsOne());
+    timeline.record (120, settings);
+    EXPECT_TRUE (timeline.holdsOne());
 }
