@@ -385,7 +385,9 @@ TEST (BlockLoop, HighPassGlidesWithTheShelfThatMovesIt)
             const auto where = std::to_string (c.rate) + ", block " + std::to_string (c.blockSize) + ", " + std::to_string (done);
             const float shown = p.hpfShownHz.load();
             if (done - c.blockSize < glide)
+            {
                 ASSERT_LT (shown, shownBefore) << where;
+            }
             ASSERT_EQ (p.hpfGlide.isMoving(), done < glide) << where;
             ASSERT_EQ (shelf.isMoving(), done > toShelf && done - toShelf < glide) << where;
             shownBefore = shown;

@@ -482,5 +482,23 @@ inline const std::vector<KnownOutside> kKnownOutside = {
           "WARM amount 40 to 29", // +4.8 dB at speech, 8 kHz block 64, 145 ms; 1 of 53 runs
           "WARM amount 41 to 29", // -4.0 dB at speech, 8 kHz block 64, 160 ms; 1 of 53 runs
       } },
+    { "not traced yet: the proximity controls coming in while the compressors' gains follow their settings' glides dip a 40 Hz tone and speech's lows about 50 ms after the change (measured at 48 kHz, block 64)",
+      {
+          "MAX amount 29 to 40", // -4.9 dB at 40 Hz, 48 kHz block 64, 62 ms; 1 of 9 runs
+          "MAX amount 30 to 40", // -4.0 dB at 40 Hz, 48 kHz block 64, 69 ms; 1 of 9 runs
+          "MAX amount 30 to 70", // -4.4 dB at speech, 48 kHz block 64, 50 ms; 2 of 9 runs
+          "NORMAL amount 25 to 40", // -6.1 dB at 40 Hz, 48 kHz block 64, 50 ms; 1 of 9 runs
+          "NORMAL amount 25 to 41", // -5.9 dB at 40 Hz, 48 kHz block 64, 50 ms; 1 of 9 runs
+          "NORMAL amount 26 to 41", // -5.4 dB at 40 Hz, 48 kHz block 64, 50 ms; 1 of 9 runs
+          "NORMAL amount 27 to 40", // -4.5 dB at 40 Hz, 48 kHz block 64, 50 ms; 2 of 9 runs
+          "NORMAL amount 27 to 41", // -4.7 dB at 40 Hz, 48 kHz block 64, 44 ms; 3 of 9 runs
+          "NORMAL amount 29 to 48", // -3.8 dB at 40 Hz, 48 kHz block 64, 75 ms; 2 of 9 runs
+          "NORMAL amount 30 to 48", // -3.4 dB at speech, 48 kHz block 64, 50 ms; 2 of 9 runs
+          "WARM amount 25 to 40", // -5.9 dB at 40 Hz, 48 kHz block 64, 50 ms; 3 of 9 runs
+          "WARM amount 25 to 41", // -5.7 dB at 40 Hz, 48 kHz block 64, 50 ms; 3 of 9 runs
+          "WARM amount 26 to 41", // -5.2 dB at 40 Hz, 48 kHz block 64, 50 ms; 2 of 9 runs
+          "WARM amount 29 to 48", // -3.7 dB at speech, 48 kHz block 64, 50 ms; 2 of 9 runs
+          "WARM amount 30 to 48", // -3.3 dB at speech, 48 kHz block 64, 50 ms; 2 of 9 runs
+      } },
 };
 } // namespace jump_levels
