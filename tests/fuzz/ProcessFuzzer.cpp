@@ -174,16 +174,19 @@ private:
 
     void requireCeiling (const juce::AudioBuffer<float>& block, int numSamples, float wetBefore, bool dryHeardBefore)
     {
-        if (! processor.eff.limiterEnabled)
+        // The limiter and the blend take a setting with the audio that came
+        // with it, which leaves a whole latency later: the limiter decides
+        // from then on while it stays on and the blend stays fully wet.
+        if (! processor.eff.limiterEnabled || processor.wetMixTarget < 1.0f)
         {
             limiterOnSamples = 0;
             return;
         }
 
-        const bool limiterDecides = ! bypassed && ! dryHeardBefore && wetBefore >= 1.0f && processor.wetMixTarget >= 1.0f;
-        const int lookahead = processor.limiter.limLookaheadSamples;
+        const bool limiterDecides = ! bypassed && ! dryHeardBefore && wetBefore >= 1.0f;
+        const int takesEffect = processor.getLatencySamples();
         for (int ch = 0; limiterDecides && ch < std::min (2, numOutputs); ++ch)
-            for (int i = std::max (0, lookahead + 1 - limiterOnSamples); i < numSamples; ++i)
+            for (int i = std::max (0, takesEffect + 1 - limiterOnSamples); i < numSamples; ++i)
                 if (std::abs (block.getSample (ch, i)) > kCeiling * (1.0f + kCeilingTolerance))
                     fuzz::fail ("sample above the limiter's ceiling", block.getSample (ch, i));
 
