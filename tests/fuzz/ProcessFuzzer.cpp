@@ -175,16 +175,19 @@ private:
     void requireCeiling (const juce::AudioBuffer<float>& block, int numSamples, float wetBefore, bool dryHeardBefore)
     {
         // The limiter and the blend take a setting with the audio that came
-        // with it, which leaves a whole latency later: the limiter decides
-        // from then on while it stays on and the blend stays fully wet.
+        // with it, which leaves a whole latency later, and a blend that went
+        // partial glides back to fully wet (a 30 ms time constant) before the
+        // dry signal is gone: the limiter decides once both have happened,
+        // while it stays on and the blend is fully wet through the block.
         if (! processor.eff.limiterEnabled || processor.wetMixTarget < 1.0f)
         {
             limiterOnSamples = 0;
             return;
         }
 
-        const bool limiterDecides = ! bypassed && ! dryHeardBefore && wetBefore >= 1.0f;
-        const int takesEffect = processor.getLatencySamples();
+        constexpr double kBlendReturnSeconds = 0.3;
+        const bool limiterDecides = ! bypassed && ! dryHeardBefore && wetBefore >= 1.0f && processor.wetMixCurrent >= 1.0f;
+        const int takesEffect = processor.getLatencySamples() + (int) (kBlendReturnSeconds * processor.sampleRate);
         for (int ch = 0; limiterDecides && ch < std::min (2, numOutputs); ++ch)
             for (int i = std::max (0, takesEffect + 1 - limiterOnSamples); i < numSamples; ++i)
                 if (std::abs (block.getSample (ch, i)) > kCeiling * (1.0f + kCeilingTolerance))
